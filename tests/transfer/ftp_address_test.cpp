@@ -86,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Urls, RemoteBadAddressTest,
                                            BadCase{"EmptyUser", "ftp://:secret@host"},
                                            BadCase{"QueryMarkInHost", "ftp://host?x"},
                                            BadCase{"AngleBracketInHost", "ftp://ho<st"},
-                                           BadCase{"ControlCharacterInPath", "ftp://host/a\tb"}),
+                                           BadCase{"ControlCharacterInPath", "ftp://host/a\tb"},
+                                           BadCase{"NulInHost", std::string("ftp://host\0/x", 13)},
+                                           BadCase{"LineEndInUser", "ftp://u\r\nDELE x:secret@host"},
+                                           BadCase{"LineEndInPassword", "ftp://u:secret\r\n@host"}),
                          testing_support::RowName());
 
 struct PathCase {
