@@ -1,0 +1,141 @@
+#include "transfer/control/ftp_address.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "support/row_name.h"
+#include "transfer/control/transfer_error.h"
+
+namespace transfer {
+namespace {
+
+struct AddressCase {
+  std::string name;
+  std::string url;
+  std::string base;
+  std::optional<std::string> user;
+  std::string password;
+};
+
+void PrintTo(const AddressCase& row, std::ostream* out) {
+  *out << row.name << ": \"" << row.url << "\"";
+}
+
+class RemoteAddressTest : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(RemoteAddressTest, SplitsHostAndCredentials) {
+  const AddressCase& row = GetParam();
+  const FtpAddress address = parseFtpAddress(row.url);
+  EXPECT_EQ(address.base, row.base);
+  EXPECT_EQ(address.user, row.user);
+  EXPECT_EQ(address.password, row.password);
+  EXPECT_EQ(address.base.find('@'), std::string::npos) << "credentials left in the URL";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Urls, RemoteAddressTest,
+    ::testing::Values(
+        AddressCase{"HostOnly", "ftp://ftp.example.com", "ftp://ftp.example.com", std::nullopt, ""},
+        AddressCase{"WithoutScheme", "ftp.example.com/pub", "ftp://ftp.example.com/pub", std::nullopt, ""},
+        AddressCase{"UpperCaseScheme", "FTP://Host/Dir/", "ftp://Host/Dir", std::nullopt, ""},
+        AddressCase{"Credentials", "ftp://user:secret@host", "ftp://host", "user", "secret"},
+        AddressCase{"LastAtFirstColon", "ftp://a@b:p@ss:w@host", "ftp://host", "a@b", "p@ss:w"},
+        AddressCase{"SlashAndBlankInPassword", "ftp://me:pa/ss wo@rd@host/pub", "ftp://host/pub", "me",
+                    "pa/ss wo@rd"},
+        AddressCase{"UserWithoutPassword", "ftp://guest@host", "ftp://host", "guest", ""},
+        AddressCase{"EmptyPassword", "ftp://guest:@host", "ftp://host", "guest", ""},
+        AddressCase{"NotDecoded", "ftp://us%40er:p%3Aw@host", "ftp://host", "us%40er", "p%3Aw"},
+        AddressCase{"CredentialsWithoutScheme", "me:pw@ftp.example.com", "ftp://ftp.example.com", "me", "pw"},
+        AddressCase{"PortInHost", "ftp://host:2121/x", "ftp://host:2121/x", std::nullopt, ""},
+        AddressCase{"BlankInPath", "ftp://host/my files", "ftp://host/my%20files", std::nullopt, ""},
+        AddressCase{"Ipv6", "ftp://[::1]/", "ftp://[::1]", std::nullopt, ""},
+        AddressCase{"Loopback", "ftp://u:p@127.0.0.1", "ftp://127.0.0.1", "u", "p"}),
+    testing_support::RowName());
+
+struct BadCase {
+  std::string name;
+  std::string url;
+};
+
+void PrintTo(const BadCase& row, std::ostream* out) {
+  *out << row.name << ": \"" << row.url << "\"";
+}
+
+class RemoteBadAddressTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(RemoteBadAddressTest, RaisesBadUrlWithoutTheSecret) {
+  try {
+    parseFtpAddress(GetParam().url);
+    FAIL() << "accepted";
+  } catch (const TransferError& error) {
+    EXPECT_EQ(error.number, kBadUrl);
+    EXPECT_EQ(std::string(error.what()).find("secret"), std::string::npos) << error.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Urls, RemoteBadAddressTest,
+                         ::testing::Values(BadCase{"Empty", ""}, BadCase{"SchemeOnly", "ftp://"},
+                                           BadCase{"OtherScheme", "http://host"},
+                                           BadCase{"SecureScheme", "sftp://u:secret@host"},
+                                           BadCase{"BlankInHost", "ftp://u:secret@ho st"},
+                                           BadCase{"PortNotANumber", "ftp://host:abc"},
+                                           BadCase{"PortTooLarge", "ftp://host:99999"},
+                                           BadCase{"CredentialsWithoutHost", "ftp://user:secret@"},
+                                           BadCase{"EmptyUser", "ftp://:secret@host"},
+                                           BadCase{"QueryMarkInHost", "ftp://host?x"},
+                                           BadCase{"AngleBracketInHost", "ftp://ho<st"},
+                                           BadCase{"ControlCharacterInPath", "ftp://host/a\tb"},
+                                           BadCase{"NulInHost", std::string("ftp://host\0/x", 13)},
+                                           BadCase{"LineEndInUser", "ftp://u\r\nDELE x:secret@host"},
+                                           BadCase{"LineEndInPassword", "ftp://u:secret\r\n@host"}),
+                         testing_support::RowName());
+
+struct PathCase {
+  std::string name;
+  std::string base;
+  std::string path;
+  std::string directory;
+  std::string file;  // empty: names no file
+};
+
+void PrintTo(const PathCase& row, std::ostream* out) {
+  *out << row.name << ": \"" << row.path << "\"";
+}
+
+class RemotePathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(RemotePathTest, BuildsUrlsBelowTheLoginFolder) {
+  const PathCase& row = GetParam();
+  const FtpAddress address = parseFtpAddress(row.base);
+  EXPECT_EQ(directoryUrl(address, row.path), row.directory);
+  if (row.file.empty()) {
+    try {
+      fileUrl(address, row.path);
+      FAIL() << "accepted as a file";
+    } catch (const TransferError& error) {
+      EXPECT_EQ(error.number, kBadRequest);
+    }
+  } else {
+    EXPECT_EQ(fileUrl(address, row.path), row.file);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, RemotePathTest,
+    ::testing::Values(PathCase{"Start", "ftp://h", "", "ftp://h/", ""},
+                      PathCase{"LoginFolder", "ftp://h", "/", "ftp://h/", ""},
+                      PathCase{"Folder", "ftp://h", "/pub/", "ftp://h/pub/", ""},
+                      PathCase{"FolderOrFile", "ftp://h", "/pub/x.zip", "ftp://h/pub/x.zip/",
+                               "ftp://h/pub/x.zip"},
+                      PathCase{"Relative", "ftp://h", "x.zip", "ftp://h/x.zip/", "ftp://h/x.zip"},
+                      PathCase{"BelowBasePath", "ftp://h/home/", "/pub/", "ftp://h/home/pub/", ""},
+                      PathCase{"Blanks", "ftp://h", "/my docs/a b.txt", "ftp://h/my%20docs/a%20b.txt/",
+                               "ftp://h/my%20docs/a%20b.txt"},
+                      PathCase{"PercentAndHash", "ftp://h", "/100%/c#1.txt", "ftp://h/100%25/c%231.txt/",
+                               "ftp://h/100%25/c%231.txt"}),
+    testing_support::RowName());
+
+}  // namespace
+}  // namespace transfer
