@@ -18,6 +18,7 @@ struct AddressCase {
   std::string base;
   std::optional<std::string> user;
   std::string password;
+  std::optional<long> port = std::nullopt;
 };
 
 void PrintTo(const AddressCase& row, std::ostream* out) {
@@ -32,6 +33,7 @@ TEST_P(RemoteAddressTest, SplitsHostAndCredentials) {
   EXPECT_EQ(address.base, row.base);
   EXPECT_EQ(address.user, row.user);
   EXPECT_EQ(address.password, row.password);
+  EXPECT_EQ(address.port, row.port);
   EXPECT_EQ(address.base.find('@'), std::string::npos) << "credentials left in the URL";
 }
 
@@ -49,7 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"EmptyPassword", "ftp://guest:@host", "ftp://host", "guest", ""},
         AddressCase{"NotDecoded", "ftp://us%40er:p%3Aw@host", "ftp://host", "us%40er", "p%3Aw"},
         AddressCase{"CredentialsWithoutScheme", "me:pw@ftp.example.com", "ftp://ftp.example.com", "me", "pw"},
-        AddressCase{"PortInHost", "ftp://host:2121/x", "ftp://host:2121/x", std::nullopt, ""},
+        AddressCase{"PortInHost", "ftp://host:2121/x", "ftp://host:2121/x", std::nullopt, "", 2121},
+        AddressCase{"PortWithoutScheme", "127.0.0.1:2121", "ftp://127.0.0.1:2121", std::nullopt, "", 2121},
+        AddressCase{"BareIpv6", "ftp://::1", "ftp://[::1]", std::nullopt, ""},
+        AddressCase{"BareIpv6WithCredentials", "u:p@::1", "ftp://[::1]", "u", "p"},
+        AddressCase{"BareIpv6WithPath", "2001:db8::7/pub", "ftp://[2001:db8::7]/pub", std::nullopt, ""},
+        AddressCase{"BareIpv6WithZone", "fe80::1%eth0", "ftp://[fe80::1%25eth0]", std::nullopt, ""},
+        AddressCase{"Ipv6WithPort", "[::1]:2121", "ftp://[::1]:2121", std::nullopt, "", 2121},
         AddressCase{"BlankInPath", "ftp://host/my files", "ftp://host/my%20files", std::nullopt, ""},
         AddressCase{"Ipv6", "ftp://[::1]/", "ftp://[::1]", std::nullopt, ""},
         AddressCase{"Loopback", "ftp://u:p@127.0.0.1", "ftp://127.0.0.1", "u", "p"}),
@@ -76,22 +84,19 @@ TEST_P(RemoteBadAddressTest, RaisesBadUrlWithoutTheSecret) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Urls, RemoteBadAddressTest,
-                         ::testing::Values(BadCase{"Empty", ""}, BadCase{"SchemeOnly", "ftp://"},
-                                           BadCase{"OtherScheme", "http://host"},
-                                           BadCase{"SecureScheme", "sftp://u:secret@host"},
-                                           BadCase{"BlankInHost", "ftp://u:secret@ho st"},
-                                           BadCase{"PortNotANumber", "ftp://host:abc"},
-                                           BadCase{"PortTooLarge", "ftp://host:99999"},
-                                           BadCase{"CredentialsWithoutHost", "ftp://user:secret@"},
-                                           BadCase{"EmptyUser", "ftp://:secret@host"},
-                                           BadCase{"QueryMarkInHost", "ftp://host?x"},
-                                           BadCase{"AngleBracketInHost", "ftp://ho<st"},
-                                           BadCase{"ControlCharacterInPath", "ftp://host/a\tb"},
-                                           BadCase{"NulInHost", std::string("ftp://host\0/x", 13)},
-                                           BadCase{"LineEndInUser", "ftp://u\r\nDELE x:secret@host"},
-                                           BadCase{"LineEndInPassword", "ftp://u:secret\r\n@host"}),
-                         testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Urls, RemoteBadAddressTest,
+    ::testing::Values(
+        BadCase{"Empty", ""}, BadCase{"SchemeOnly", "ftp://"}, BadCase{"OtherScheme", "http://host"},
+        BadCase{"SecureScheme", "sftp://u:secret@host"}, BadCase{"BlankInHost", "ftp://u:secret@ho st"},
+        BadCase{"PortNotANumber", "ftp://host:abc"}, BadCase{"PortTooLarge", "ftp://host:99999"},
+        BadCase{"PortZero", "ftp://host:0"}, BadCase{"CredentialsWithoutHost", "ftp://user:secret@"},
+        BadCase{"EmptyUser", "ftp://:secret@host"}, BadCase{"QueryMarkInHost", "ftp://host?x"},
+        BadCase{"AngleBracketInHost", "ftp://ho<st"}, BadCase{"ControlCharacterInPath", "ftp://host/a\tb"},
+        BadCase{"NulInHost", std::string("ftp://host\0/x", 13)},
+        BadCase{"LineEndInUser", "ftp://u\r\nDELE x:secret@host"},
+        BadCase{"LineEndInPassword", "ftp://u:secret\r\n@host"}),
+    testing_support::RowName());
 
 struct PathCase {
   std::string name;

@@ -78,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Bad URL ftp://bad host"},
         BadUrlCase{"PasswordInTheAddressBox", Button::Browse, "anonymous", "", "u:hidden@bad host",
                    "Bad URL ftp://u:***@bad host"},
+        // A typed "ftp://" is not doubled.
         BadUrlCase{"PasswordWithAtSign", Button::Upload, "me", "s3cret", "ftp://me:s3@cret@bad host",
-                   "Bad URL ftp://me:***@ftp://me:***@bad host"}),
+                   "Bad URL ftp://me:***@me:***@bad host"}),
     testing_support::RowName());
 
 struct IdleCase {
