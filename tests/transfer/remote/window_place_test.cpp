@@ -41,20 +41,22 @@ TEST_P(WindowTitleTest, NamesThePlaceTheListShows) {
   EXPECT_EQ(f.caption, std::string("Quillmere - An Internet File Transfer Tool - ") + row.place);
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, WindowTitleTest,
-                         ::testing::Values(TitleCase{"StartFolderOfTheServer", Side::Server,
-                                                     "ftp.example.org", "", "ftp://ftp.example.org/"},
-                                           TitleCase{"AFolderOfTheServer", Side::Server, "ftp.example.org/",
-                                                     "/pub/docs/", "ftp://ftp.example.org/pub/docs/"},
-                                           TitleCase{"NoPasswordFromTheAddressBox", Side::Server,
-                                                     "FTP://ann:s3cret@host", "/pub/", "ftp://host/pub/"},
-                                           TitleCase{"TheLocalFolder", Side::Local, "host", "/pub/",
-                                                     "Local Directory /home/ann/Downloads"},
-                                           TitleCase{"TheNetworkFolder", Side::NetworkDrive, "/mnt/share", "",
-                                                     "Network Drive /mnt/share"},
-                                           TitleCase{"ControlCharactersShowAsQuestionMarks", Side::Server,
-                                                     "host", "/a\x1b[2Jb/", "ftp://host/a?[2Jb/"}),
-                         testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Places, WindowTitleTest,
+    ::testing::Values(
+        TitleCase{"StartFolderOfTheServer", Side::Server, "ftp.example.org", "",
+                  "ftp://ftp.example.org/ (not encrypted)"},
+        TitleCase{"AFolderOfTheServer", Side::Server, "ftp.example.org/", "/pub/docs/",
+                  "ftp://ftp.example.org/pub/docs/ (not encrypted)"},
+        TitleCase{"NoPasswordFromTheAddressBox", Side::Server, "FTP://ann:s3cret@host", "/pub/",
+                  "ftp://host/pub/ (not encrypted)"},
+        TitleCase{"TheLocalFolder", Side::Local, "host", "/pub/", "Local Directory /home/ann/Downloads"},
+        TitleCase{"TheNetworkFolder", Side::NetworkDrive, "/mnt/share", "", "Network Drive /mnt/share"},
+        TitleCase{"ControlCharactersShowAsQuestionMarks", Side::Server, "host", "/a\x1b[2Jb/",
+                  "ftp://host/a?[2Jb/ (not encrypted)"},
+        TitleCase{"TheTypedSchemeIsKept", Side::Server, "ftpes://ann:pw@host", "/pub/",
+                  "ftpes://host/pub/ (not encrypted)"}),
+    testing_support::RowName());
 
 struct SpeedCase {
   std::string name;
