@@ -54,7 +54,7 @@ class Download {
     entryCount_ = static_cast<int>(entries.size());
     for (int index = 0; index < entryCount_; ++index) {
       const std::string& name = entries[static_cast<std::size_t>(index)];
-      if (isSelected(selected, index) && !isGoUp(index, name)) countFile(name, factsOfEntry(f_, name));
+      if (isSelected(selected, index) && !isGoUp(index, name)) countFile(name, serverFacts(name));
     }
     for (int index = 0; index < entryCount_; ++index) {
       if (index < f_.List1.listCount()) f_.List1.listIndex = index;
@@ -63,7 +63,7 @@ class Download {
       if (name.ends_with('/'))
         fetchFolder(remotePath, name, "", localFolder, 1);
       else
-        fetchFile(remotePath, name, "", localFolder, factsOfEntry(f_, name));
+        fetchFile(remotePath, name, "", localFolder, serverFacts(name));
     }
     clearFileProgress(f_);
     report_.close(blanks_ == 0 ? ""
@@ -72,6 +72,12 @@ class Download {
   }
 
  private:
+  // What the server's listing told of an entry; nothing when the list still
+  // shows a network folder's files, switched away from.
+  std::optional<EntryFacts> serverFacts(const std::string& entry) const {
+    return f_.listFacts.folder.empty() ? factsOfEntry(f_, entry) : std::nullopt;
+  }
+
   // "... go up" heads the list below the start directory; it names no file.
   bool isGoUp(int index, const std::string& name) const {
     return index == 0 && f_.remote.remoteDepth != 0 && name == kGoUp;
