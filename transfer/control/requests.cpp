@@ -262,6 +262,7 @@ RequestOutcome Requests::listed(const Job& job, std::string_view raw, ListingFor
     if (entry.isLink) entry.isDirectory = changesInto(job, entry.name);
   }
   outcome.listing = formatEntries(entries);
+  outcome.entries = std::move(entries);
   return outcome;
 }
 
