@@ -14,4 +14,16 @@ export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # Qt's own objects outlive main; leak reports would hide the check's answer.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- /usr/bin/python3 "$here/accessibility_check.py" "$@"
+# An X server of its own: Xvfb picks a free display itself and names it once
+# it takes clients (xvfb-run -a lets two parallel runs pick the same one).
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
+if ! read -r -t 60 display <"$scratch/display"; then
+  echo "Xvfb did not start:" >&2
+  cat "$scratch/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=:$display
+dbus-run-session -- /usr/bin/python3 "$here/accessibility_check.py" "$@"
