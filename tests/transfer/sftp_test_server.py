@@ -6,6 +6,7 @@ standard input closes (so a crashed test leaves no server behind). The
 folder given as --root is the whole server, and the folder a login starts in.
 Listings name entries the way OpenSSH's sftp-server does ("ls -l" lines).
 
+--make-key PATH only makes a key pair (PATH and PATH.pub) and ends.
 --host-key PATH is the server's Ed25519 key (made when missing), so a test
 can present the same key again or a new one. --password is accepted for
 --user; --client-key PATH (a key pair made when missing, PATH and PATH.pub)
@@ -253,6 +254,9 @@ def serve(client, options, host_key, log):
 
 
 def main():
+    if sys.argv[1:2] == ["--make-key"]:
+        make_key(sys.argv[2])  # a key pair of the user's own, for a client
+        return
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
     parser.add_argument("--user", required=True)

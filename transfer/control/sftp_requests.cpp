@@ -26,8 +26,8 @@ int HostKeyGate::onHostKey(void* data, int /*keyType*/, const char* key, std::si
   gate.seen = true;
   try {
     const HostKey shown = hostKeyOf(std::string_view(key, length));
-    const HostKeyCheck check = gate.knownHosts ? checkHostKey(*gate.knownHosts, gate.host, gate.port, shown)
-                                               : HostKeyCheck::Unknown;
+    const HostKeyCheck check =
+        gate.knownHosts ? checkHostKey(*gate.knownHosts, gate.host, gate.port, shown) : HostKeyCheck::Unknown;
     if (check == HostKeyCheck::Known) return CURLKHMATCH_OK;
     gate.refused = RefusedHostKey{gate.host, gate.port, shown, check == HostKeyCheck::Changed};
   } catch (const std::exception&) {
@@ -52,7 +52,8 @@ std::optional<TransferError> sshFailure(CURLcode code, const CurlSession& sessio
                                "Cannot connect to the remote host (its host key has changed since it was "
                                "trusted).",
                                "the server's host key has changed since it was trusted"}
-               : TransferError{kCannotConnect, "Cannot connect to the remote host (its host key is not trusted).",
+               : TransferError{kCannotConnect,
+                               "Cannot connect to the remote host (its host key is not trusted).",
                                "the server's host key is not trusted"};
   const std::string detail = " (" + session.errorText(code) + ").";
   switch (code) {

@@ -12,9 +12,9 @@ namespace {
 
 std::string base64(std::string_view bytes) {
   std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-  const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                     reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     static_cast<int>(bytes.size()));
+  const int length =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                      reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
   text.resize(static_cast<std::size_t>(length));
   return text;
 }
@@ -41,7 +41,9 @@ struct KnownHostsDeleter {
 HostKey hostKeyOf(std::string_view blob) {
   HostKey key{{}, std::string(blob)};
   if (blob.size() < 4) return key;
-  const auto byte = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(blob[i])); };
+  const auto byte = [&](std::size_t i) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(blob[i]));
+  };
   const std::size_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
   if (length <= blob.size() - 4 && length <= 64) key.type = std::string(blob.substr(4, length));
   return key;

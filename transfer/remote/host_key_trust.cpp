@@ -41,7 +41,8 @@ std::vector<std::string> sshKeyFiles(const FtpWindow& f) {
   std::vector<std::string> files;
   for (const char* name : {"id_ed25519", "id_rsa"}) {
     std::error_code error;
-    if (std::filesystem::is_regular_file(f.sshFolder / name, error)) files.push_back((f.sshFolder / name).string());
+    if (std::filesystem::is_regular_file(f.sshFolder / name, error))
+      files.push_back((f.sshFolder / name).string());
   }
   return files;
 }
@@ -55,8 +56,7 @@ std::string changedHostKeyWarning(const RefusedHostKey& refused, const std::file
   return "Warning: the host key of " + refused.server() +
          " has changed since you trusted it. The server may have a new key, or someone may be intercepting "
          "the connection. Quillmere does not connect to it.\n\n" +
-         keyDescription(refused) +
-         "\n\nIf you know that the server's key was changed, remove the line for " +
+         keyDescription(refused) + "\n\nIf you know that the server's key was changed, remove the line for " +
          knownHostsName(refused.host, refused.port) + " from " + file.string() +
          " (or from ~/.ssh/known_hosts) and connect again.";
 }
@@ -77,9 +77,9 @@ bool askToTrustHostKey(FtpWindow& f, const RefusedHostKey& refused) {
   lines.push_back(line);
   if (!platform::writeLinesReplacing(file, lines, {}, 0600)) {
     f.hostKeysThisSession.push_back(line);
-    f.host.messageBox("The host key could not be saved to " + file.string() +
-                          "; it is trusted until Quillmere ends.",
-                      platform::MessageButtons::Ok);
+    f.host.messageBox(
+        "The host key could not be saved to " + file.string() + "; it is trusted until Quillmere ends.",
+        platform::MessageButtons::Ok);
   }
   return true;
 }

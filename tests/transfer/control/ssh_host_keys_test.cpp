@@ -20,9 +20,9 @@ constexpr const char* kOtherKey = "AAAAC3NzaC1lZDI1NTE5AAAAINfPrL/G2xkaejQr+zGhh
 
 HostKey keyOf(const std::string& text) {
   std::string blob(text.size(), '\0');
-  const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(blob.data()),
-                                     reinterpret_cast<const unsigned char*>(text.data()),
-                                     static_cast<int>(text.size()));
+  const int length =
+      EVP_DecodeBlock(reinterpret_cast<unsigned char*>(blob.data()),
+                      reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   blob.resize(static_cast<std::size_t>(length));
   while (!blob.empty() && blob.back() == '\0')  // the decoder's padding
     blob.pop_back();
@@ -39,7 +39,11 @@ TEST(SshHostKeyTest, TypeAndFingerprintAreReadAsSshShowsThem) {
 
 TEST(SshHostKeyTest, ABlobWithoutATypeHasNone) {
   EXPECT_EQ(hostKeyOf("").type, "");
-  EXPECT_EQ(hostKeyOf(std::string("\xff\xff\xff\xff" "abc", 7)).type, "");
+  EXPECT_EQ(hostKeyOf(std::string("\xff\xff\xff\xff"
+                                  "abc",
+                                  7))
+                .type,
+            "");
 }
 
 struct CheckCase {
@@ -69,28 +73,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"NoLines", {}, "example.org", 22, HostKeyCheck::Unknown},
         CheckCase{"PlainName", {"example.org " + kLine}, "example.org", 22, HostKeyCheck::Known},
-        CheckCase{"OneOfSeveralNames", {"a.org,example.org,10.0.0.1 " + kLine}, "example.org", 22,
+        CheckCase{"OneOfSeveralNames",
+                  {"a.org,example.org,10.0.0.1 " + kLine},
+                  "example.org",
+                  22,
                   HostKeyCheck::Known},
         CheckCase{"AnotherKey", {"example.org " + kOtherLine}, "example.org", 22, HostKeyCheck::Changed},
         CheckCase{"AnotherHost", {"other.org " + kOtherLine}, "example.org", 22, HostKeyCheck::Unknown},
         CheckCase{"PortInBrackets", {"[127.0.0.1]:2222 " + kLine}, "127.0.0.1", 2222, HostKeyCheck::Known},
         // libssh2 alone would take a port-22 line for every port of the host.
-        CheckCase{"Port22LineIsNotAnotherPorts", {"127.0.0.1 " + kOtherLine}, "127.0.0.1", 2222,
+        CheckCase{"Port22LineIsNotAnotherPorts",
+                  {"127.0.0.1 " + kOtherLine},
+                  "127.0.0.1",
+                  2222,
                   HostKeyCheck::Unknown},
-        CheckCase{"OtherPortLineIsNotPort22", {"[127.0.0.1]:2222 " + kOtherLine}, "127.0.0.1", 22,
+        CheckCase{"OtherPortLineIsNotPort22",
+                  {"[127.0.0.1]:2222 " + kOtherLine},
+                  "127.0.0.1",
+                  22,
                   HostKeyCheck::Unknown},
         CheckCase{"HashedName",
-                  {"|1|H5Sxl2BOs+E1ZcjR1WgfRWowNrA=|fERdUVGBS0jZYGVQjij9QOV4qFc= " + kLine}, "127.0.0.1", 2222,
+                  {"|1|H5Sxl2BOs+E1ZcjR1WgfRWowNrA=|fERdUVGBS0jZYGVQjij9QOV4qFc= " + kLine},
+                  "127.0.0.1",
+                  2222,
                   HostKeyCheck::Known},
         CheckCase{"HashedNameWithAnotherKey",
-                  {"|1|H5Sxl2BOs+E1ZcjR1WgfRWowNrA=|M4zCbDmoiLs9lKieY6k8V8J+dCY= " + kOtherLine}, "example.org",
-                  22, HostKeyCheck::Changed},
+                  {"|1|H5Sxl2BOs+E1ZcjR1WgfRWowNrA=|M4zCbDmoiLs9lKieY6k8V8J+dCY= " + kOtherLine},
+                  "example.org",
+                  22,
+                  HostKeyCheck::Changed},
         CheckCase{"UnreadableLinesBeforeAreSkipped",
                   {"# comment", "@cert-authority *.org " + kOtherLine, "garbage", "x sk-unknown AAAA",
                    std::string(5000, 'z'), "example.org " + kLine},
-                  "example.org", 22, HostKeyCheck::Known},
-        CheckCase{"AMatchWinsOverAnOlderKey", {"example.org " + kOtherLine, "example.org " + kLine},
-                  "example.org", 22, HostKeyCheck::Known},
+                  "example.org",
+                  22,
+                  HostKeyCheck::Known},
+        CheckCase{"AMatchWinsOverAnOlderKey",
+                  {"example.org " + kOtherLine, "example.org " + kLine},
+                  "example.org",
+                  22,
+                  HostKeyCheck::Known},
         CheckCase{"BracketedIpv6", {"[::1]:2222 " + kLine}, "[::1]", 2222, HostKeyCheck::Known}),
     testing_support::RowName());
 
