@@ -10,7 +10,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev libssh2-1-dev libxcb1-dev
   googletest libgtest-dev libgmock-dev
   python3-pyftpdlib python3-openssl python3-paramiko python3-pyatspi dbus at-spi2-core
-  xvfb xauth xdotool imagemagick poppler-utils man-db
+  openssh-client xvfb xauth xdotool imagemagick poppler-utils man-db
   fonts-liberation2 fontconfig
 )
 # `./setup.sh package` adds what building and checking the Debian package needs.

@@ -3,11 +3,14 @@
 // the host-key question, the logins, listings with hostile names, transfers
 // byte for byte, and servers that stall or drop.
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "remote_fixture.h"
 #include "support/row_name.h"
@@ -28,7 +31,15 @@ struct SftpServerOptions {
 
 class SftpTest : public RemoteFtpTest {
  protected:
-  SftpTest() { f.sshFolder = root_ / "ssh"; }
+  // A developer's own agent must not log the tests in.
+  SftpTest() {
+    f.sshFolder = root_ / "ssh";
+    if (const char* agent = std::getenv("SSH_AUTH_SOCK")) savedAgent_ = agent;
+    ::unsetenv("SSH_AUTH_SOCK");
+  }
+  ~SftpTest() override {
+    if (savedAgent_) ::setenv("SSH_AUTH_SOCK", savedAgent_->c_str(), 1);
+  }
 
   void startSftp(const SftpServerOptions& options = {}) {
     std::vector<std::string> args = {"/usr/bin/python3",
@@ -78,6 +89,7 @@ class SftpTest : public RemoteFtpTest {
     return false;
   }
 
+  std::optional<std::string> savedAgent_;
   fs::path hostKey_ = root_ / "host_key";
   fs::path clientKey_ = root_ / "client_key";
 };
@@ -184,9 +196,39 @@ TEST_F(SftpTest, AKnownHostsFileThatCannotBeWrittenTrustsForTheSessionAndSaysSo)
 struct LoginCase {
   std::string name;
   std::string password;  // the User Settings password
-  Names keyFiles;        // in the ssh folder: the accepted key under each name, "other" a refused one
+  Names keyFiles;        // in the ssh folder: the accepted key under each name, "other:" a refused one
   bool connects;
-  std::string event;  // what the server saw last
+  std::string event;   // what the server saw last
+  bool agent = false;  // an SSH agent holds the accepted key
+};
+
+// ssh-agent on a socket of the test's own, ended with the test.
+class SshAgent {
+ public:
+  SshAgent(const fs::path& socket, const fs::path& key) {
+    const std::string start = "ssh-agent -s -a '" + socket.string() + "'";
+    if (FILE* out = ::popen(start.c_str(), "r")) {
+      char line[512];
+      while (std::fgets(line, sizeof line, out))
+        if (std::string text = line; text.starts_with("SSH_AGENT_PID="))
+          pid_ = std::atoi(text.c_str() + std::string("SSH_AGENT_PID=").size());
+      ::pclose(out);
+    }
+    ::setenv("SSH_AUTH_SOCK", socket.c_str(), 1);
+    const std::string add = "ssh-add -q '" + key.string() + "' 2>/dev/null";
+    added_ = pid_ > 0 && std::system(add.c_str()) == 0;
+  }
+  ~SshAgent() {
+    ::unsetenv("SSH_AUTH_SOCK");
+    if (pid_ > 0) ::kill(pid_, SIGTERM);
+  }
+  SshAgent(const SshAgent&) = delete;
+  SshAgent& operator=(const SshAgent&) = delete;
+  bool ready() const { return added_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool added_ = false;
 };
 
 void PrintTo(const LoginCase& row, std::ostream* out) {
@@ -213,6 +255,11 @@ TEST_P(SftpLoginTest, LogsInAsSshWould) {
       ASSERT_EQ(std::system(make.c_str()), 0);
     }
   }
+  std::optional<SshAgent> agent;
+  if (row.agent) {
+    agent.emplace(root_ / "agent.sock", clientKey_);
+    ASSERT_TRUE(agent->ready());
+  }
   f.settings.password = row.password;
   host.answers = {MessageAnswer::Ok};
   f.Command4.click();
@@ -236,7 +283,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoginCase{"KeyFileWhenThePasswordIsEmpty", "", {"id_ed25519"}, true, "publickey ok"},
         LoginCase{
             "SecondKeyFileAfterARefusedFirst", "", {"other:id_ed25519", "id_rsa"}, true, "publickey ok"},
-        LoginCase{"NoKeyThatFits", "", {"other:id_ed25519"}, false, "publickey refused"}),
+        LoginCase{"NoKeyThatFits", "", {"other:id_ed25519"}, false, "publickey refused"},
+        LoginCase{"AgentAfterARefusedKeyFile", "", {"other:id_ed25519"}, true, "publickey ok", true},
+        LoginCase{"AgentAlone", "", {}, true, "publickey ok", true},
+        LoginCase{"NeitherPasswordNorKey", "", {}, false, "connect"}),
     testing_support::RowName());
 
 TEST_F(SftpTest, DownloadAndUploadKeepEveryByte) {
