@@ -340,6 +340,22 @@ TEST_F(SftpTest, HostileNamesNeverReachTheListOrThePaths) {
                                    "host_key.pub", "local files/", "server/"}));
 }
 
+TEST_F(SftpTest, ALinkIsAFolderWhenItListsAsOne) {
+  write(server_ / "a.txt", "a");
+  write(server_ / "sub" / "b.txt", "b");
+  fs::create_symlink("sub", server_ / "linkdir");
+  fs::create_symlink("a.txt", server_ / "linkfile");
+  fs::create_symlink("missing", server_ / "gone");
+  startSftp();
+  trustServerKey();
+  f.Command4.click();
+  EXPECT_EQ(listedNames(), (Names{"a.txt", "gone", "linkdir/", "linkfile", "sub/"}));
+  select({"linkfile", "linkdir/"});
+  f.Command1.click();
+  EXPECT_EQ(host.messages, (Names{"Operation Complete."}));
+  EXPECT_EQ(filesBelow(local_), (Files{{"linkdir/", ""}, {"linkdir/b.txt", "b"}, {"linkfile", "a"}}));
+}
+
 struct BrokenCase {
   std::string name;
   SftpServerOptions options;
