@@ -9,6 +9,9 @@
 namespace transfer {
 namespace {
 
+constexpr long kSftpReadBuffer = 512L * 1024;
+constexpr long kSftpWriteBuffer = 2L * 1024 * 1024;
+
 std::size_t appendBytes(char* data, std::size_t size, std::size_t count, void* text) {
   static_cast<std::string*>(text)->append(data, size * count);
   return size * count;
@@ -83,6 +86,12 @@ std::optional<TransferError> sshFailure(CURLcode code, const CurlSession& sessio
 }
 
 void Requests::configureSsh(const Job& job, const std::string& host, long port) {
+  // libssh2 keeps as many SFTP reads and writes in flight as libcurl's buffer
+  // holds: with the 16 KiB default a download waits on each round trip (300 MB
+  // on loopback: 17 s at 16 KiB, 9 s at 512 KiB; an upload 15 s at 64 KiB, 8 s
+  // at 2 MiB, the largest libcurl takes).
+  session_.set(CURLOPT_BUFFERSIZE, kSftpReadBuffer);
+  session_.set(CURLOPT_UPLOAD_BUFFERSIZE, kSftpWriteBuffer);
   hostKeyGate_.knownHosts = &job.knownHosts;
   hostKeyGate_.host = host;
   hostKeyGate_.port = port;
