@@ -18,7 +18,7 @@ With --extra-listing, a folder that holds a file named .extra-listing sends
 that file's lines as further listing lines, verbatim: names no file system
 can hold. With --stall-after N a download stops sending after N bytes; with
 --drop-after N the server cuts the connection once a download has sent N
-bytes.
+bytes; with --stall-open the server never answers a request to open a file.
 """
 
 import argparse
@@ -152,6 +152,9 @@ class Folders(paramiko.SFTPServerInterface):
             return paramiko.SFTPServer.convert_errno(error.errno)
 
     def open(self, path, flags, attr):
+        if self.server.options.stall_open:
+            print("stalled", flush=True)
+            time.sleep(3600)
         real = self._real(path)
         try:
             mode = attr.st_mode if attr is not None and attr.st_mode is not None else 0o644
@@ -267,6 +270,7 @@ def main():
     parser.add_argument("--extra-listing", action="store_true")
     parser.add_argument("--stall-after", type=int, default=0)
     parser.add_argument("--drop-after", type=int, default=0)
+    parser.add_argument("--stall-open", action="store_true")
     options = parser.parse_args()
     options.root = os.path.abspath(options.root)
     options.accepted_key = None

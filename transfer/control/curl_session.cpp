@@ -65,7 +65,7 @@ void CurlSession::closeConnection() {
   open();
 }
 
-CURLcode CurlSession::perform(const std::atomic<bool>& stop) {
+CURLcode CurlSession::perform(const std::atomic<bool>& stop, const std::function<void()>& beforeAbandon) {
   errorBuffer_[0] = '\0';
   if (curl_multi_add_handle(multi_, handle_) != CURLM_OK) return CURLE_FAILED_INIT;
   int running = 1;
@@ -94,7 +94,10 @@ CURLcode CurlSession::perform(const std::atomic<bool>& stop) {
   while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
     if (message->msg == CURLMSG_DONE && message->easy_handle == handle_) result = message->data.result;
   }
-  if (stopped) result = CURLE_ABORTED_BY_CALLBACK;
+  if (stopped) {
+    result = CURLE_ABORTED_BY_CALLBACK;
+    if (beforeAbandon) beforeAbandon();
+  }
   curl_multi_remove_handle(multi_, handle_);
   return result;
 }

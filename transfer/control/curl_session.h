@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -37,8 +38,8 @@ class CurlSession {
   void set(CURLoption option, const std::string& text) { set(option, text.c_str()); }
 
   // Ends with CURLE_ABORTED_BY_CALLBACK soon after `stop` turns true, in
-  // whatever phase the request is.
-  CURLcode perform(const std::atomic<bool>& stop);
+  // whatever phase the request is; `beforeAbandon` runs first then.
+  CURLcode perform(const std::atomic<bool>& stop, const std::function<void()>& beforeAbandon = {});
   CURL* handle() const { return handle_; }
   long responseCode() const;
   bool connected() const;        // whether the request got as far as a TCP connection

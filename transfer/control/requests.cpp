@@ -185,7 +185,10 @@ void Requests::configure(const Job& job) {
   session_.set(CURLOPT_NOPROGRESS, 0L);
   session_.set(CURLOPT_XFERINFOFUNCTION, &Watchdog::onProgress);
   session_.set(CURLOPT_XFERINFODATA, static_cast<void*>(&watchdog_));
-  watchdog_.start(job.stallTimeout);
+  if (ssh_)
+    watchdog_.start(job.stallTimeout, true, [this] { sshSocket_.cut(); });
+  else
+    watchdog_.start(job.stallTimeout);
 }
 
 CURLcode Requests::perform(const Job& job) {
@@ -222,7 +225,7 @@ TransferError Requests::failure(CURLcode code) const {
     return {
         kTimedOut,
         "The request timed out (no data moved for " + std::to_string(watchdog_.stallTime().count()) + " s).",
-        "the server stopped sending"};
+        session_.transferStarted() ? "the server stopped sending" : "the server stopped answering"};
   if (ssh_)
     if (std::optional<TransferError> error = sshFailure(code, session_, hostKeyGate_)) return *error;
   return failureOf(code, session_);

@@ -2,6 +2,7 @@
 #include "transfer/control/sftp_requests.h"
 
 #include <pwd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "transfer/control/requests.h"
@@ -12,8 +13,16 @@ namespace {
 constexpr long kSftpReadBuffer = 512L * 1024;
 constexpr long kSftpWriteBuffer = 2L * 1024 * 1024;
 
-std::size_t appendBytes(char* data, std::size_t size, std::size_t count, void* text) {
-  static_cast<std::string*>(text)->append(data, size * count);
+// A listing's lines, which libcurl does not count as data moved.
+struct ListingText {
+  std::string text;
+  Watchdog* watchdog;
+};
+
+std::size_t appendLines(char* data, std::size_t size, std::size_t count, void* listing) {
+  auto& into = *static_cast<ListingText*>(listing);
+  into.text.append(data, size * count);
+  into.watchdog->noteArrival();
   return size * count;
 }
 
@@ -37,6 +46,22 @@ int HostKeyGate::onHostKey(void* data, int /*keyType*/, const char* key, std::si
     // Refused below: a key that cannot be checked is not accepted.
   }
   return CURLKHMATCH_MISMATCH;
+}
+
+curl_socket_t SshSocket::open(void* self, curlsocktype /*purpose*/, curl_sockaddr* address) {
+  const curl_socket_t opened = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+  if (opened >= 0) static_cast<SshSocket*>(self)->fd = opened;
+  return opened >= 0 ? opened : CURL_SOCKET_BAD;
+}
+
+int SshSocket::close(void* self, curl_socket_t socket) {
+  auto& kept = *static_cast<SshSocket*>(self);
+  if (kept.fd == socket) kept.fd = CURL_SOCKET_BAD;
+  return ::close(socket);
+}
+
+void SshSocket::cut() const {
+  if (fd != CURL_SOCKET_BAD) ::shutdown(fd, SHUT_RDWR);
 }
 
 std::string localLoginName() {
@@ -95,6 +120,10 @@ void Requests::configureSsh(const Job& job, const std::string& host, long port) 
   hostKeyGate_.knownHosts = &job.knownHosts;
   hostKeyGate_.host = host;
   hostKeyGate_.port = port;
+  session_.set(CURLOPT_OPENSOCKETFUNCTION, &SshSocket::open);
+  session_.set(CURLOPT_OPENSOCKETDATA, static_cast<void*>(&sshSocket_));
+  session_.set(CURLOPT_CLOSESOCKETFUNCTION, &SshSocket::close);
+  session_.set(CURLOPT_CLOSESOCKETDATA, static_cast<void*>(&sshSocket_));
   session_.set(CURLOPT_SSH_HOSTKEYFUNCTION, &HostKeyGate::onHostKey);
   session_.set(CURLOPT_SSH_HOSTKEYDATA, static_cast<void*>(&hostKeyGate_));
   session_.set(CURLOPT_USERNAME, job.address.user.value_or(localLoginName()));
@@ -115,11 +144,12 @@ void Requests::configureSsh(const Job& job, const std::string& host, long port) 
 CURLcode Requests::performSsh(const Job& job) {
   hostKeyGate_.seen = false;
   hostKeyGate_.refused.reset();
-  CURLcode code = session_.perform(cancel_);
+  const auto cut = [this] { sshSocket_.cut(); };
+  CURLcode code = session_.perform(cancel_, cut);
   for (std::size_t next = 1;
        code == CURLE_LOGIN_DENIED && job.address.password.empty() && next < job.keyFiles.size(); ++next) {
     session_.set(CURLOPT_SSH_PRIVATE_KEYFILE, job.keyFiles[next]);
-    code = session_.perform(cancel_);
+    code = session_.perform(cancel_, cut);
   }
   long newConnections = 0;
   curl_easy_getinfo(session_.handle(), CURLINFO_NUM_CONNECTS, &newConnections);
@@ -132,13 +162,13 @@ CURLcode Requests::performSsh(const Job& job) {
 // The server's "ls -l" lines, as libcurl passes them on; a link is a folder
 // when it can be listed as one.
 RequestOutcome Requests::listSftp(const Job& job) {
-  std::string raw;
+  ListingText raw{{}, &watchdog_};
   configure(job);
-  session_.set(CURLOPT_WRITEFUNCTION, &appendBytes);
+  session_.set(CURLOPT_WRITEFUNCTION, &appendLines);
   session_.set(CURLOPT_WRITEDATA, static_cast<void*>(&raw));
   const CURLcode code = perform(job);
   if (code != CURLE_OK) throw failure(code);
-  std::vector<ListingEntry> entries = parseListing(raw, ListingFormat::List);
+  std::vector<ListingEntry> entries = parseListing(raw.text, ListingFormat::List);
   for (ListingEntry& entry : entries) {
     if (entry.isLink) entry.isDirectory = listsAsFolder(job, entry.name);
   }

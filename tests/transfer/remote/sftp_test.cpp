@@ -27,6 +27,7 @@ struct SftpServerOptions {
   bool extraListing = false;
   long stallAfterBytes = 0;
   long dropAfterBytes = 0;
+  bool stallOpen = false;  // never answers a request to open a file
 };
 
 class SftpTest : public RemoteFtpTest {
@@ -57,6 +58,7 @@ class SftpTest : public RemoteFtpTest {
                                      "--log",
                                      (root_ / "events.log").string()};
     if (options.extraListing) args.push_back("--extra-listing");
+    if (options.stallOpen) args.push_back("--stall-open");
     if (options.stallAfterBytes > 0)
       args.insert(args.end(), {"--stall-after", std::to_string(options.stallAfterBytes)});
     if (options.dropAfterBytes > 0)
@@ -356,6 +358,64 @@ TEST_F(SftpTest, ALinkIsAFolderWhenItListsAsOne) {
   EXPECT_EQ(filesBelow(local_), (Files{{"linkdir/", ""}, {"linkdir/b.txt", "b"}, {"linkfile", "a"}}));
 }
 
+// Writes `mib` MiB of a pattern that differs in every MiB.
+void writeLarge(const fs::path& file, long mib) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  std::string block = binary(1 << 20);
+  for (long i = 0; i < mib; ++i) {
+    block[0] = static_cast<char>(i);
+    block[1] = static_cast<char>(i >> 8);
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+  }
+}
+
+bool sameBytes(const fs::path& a, const fs::path& b) {
+  std::ifstream left(a, std::ios::binary);
+  std::ifstream right(b, std::ios::binary);
+  std::string x(1 << 20, '\0');
+  std::string y(1 << 20, '\0');
+  while (left && right) {
+    left.read(x.data(), static_cast<std::streamsize>(x.size()));
+    right.read(y.data(), static_cast<std::streamsize>(y.size()));
+    if (left.gcount() != right.gcount() || x.compare(0, static_cast<std::size_t>(left.gcount()), y, 0,
+                                                     static_cast<std::size_t>(right.gcount())) != 0)
+      return false;
+  }
+  return left.eof() && right.eof();
+}
+
+// A long run: scripts/reliability.sh sets SFTP_LARGE_FILE_MIB=1024.
+TEST_F(SftpTest, ALargeFileArrivesWholeBothWays) {
+  const char* size = std::getenv("SFTP_LARGE_FILE_MIB");
+  if (!size) GTEST_SKIP() << "SFTP_LARGE_FILE_MIB is not set";
+  const long mib = std::atol(size);
+  writeLarge(server_ / "large.bin", mib);
+  startSftp();
+  trustServerKey();
+  f.Inet1->setTimeouts(std::chrono::seconds(15), std::chrono::seconds(30));
+  f.Command4.click();
+  select({"large.bin"});
+  const auto started = std::chrono::steady_clock::now();
+  f.Command1.click();
+  const double down = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_EQ(host.messages, (Names{"Operation Complete."}));
+  EXPECT_TRUE(sameBytes(server_ / "large.bin", local_ / "large.bin"));
+
+  host.messages.clear();
+  fs::rename(local_ / "large.bin", local_ / "large-up.bin");
+  f.Command8.click();
+  select({"large-up.bin"});
+  const auto again = std::chrono::steady_clock::now();
+  f.Command3.click();
+  const double up = std::chrono::duration<double>(std::chrono::steady_clock::now() - again).count();
+  EXPECT_EQ(host.messages, (Names{"Operation Complete."}));
+  EXPECT_TRUE(sameBytes(server_ / "large.bin", server_ / "large-up.bin"));
+  if (std::getenv("RELIABILITY_ROWS"))
+    std::printf("| SFTP %ld MiB, download then upload (paramiko server) | byte for byte | %.1f s, %.1f s |\n",
+                mib, down, up);
+}
+
 struct BrokenCase {
   std::string name;
   SftpServerOptions options;
@@ -388,8 +448,30 @@ TEST_P(SftpBrokenServerTest, TheDownloadFailsWithItsReasonAndKeepsTheOldFile) {
 INSTANTIATE_TEST_SUITE_P(
     Servers, SftpBrokenServerTest,
     ::testing::Values(BrokenCase{"Stalls", {.stallAfterBytes = 100000}, "the server stopped sending"},
-                      BrokenCase{"Drops", {.dropAfterBytes = 100000}, "the connection dropped"}),
+                      BrokenCase{"Drops", {.dropAfterBytes = 100000}, "the connection dropped"},
+                      // libcurl has no time-out of its own for an SSH server's answers.
+                      BrokenCase{"NeverAnswersTheOpen", {.stallOpen = true}, "the server stopped answering"}),
     testing_support::RowName());
+
+// A server that never sends SSH's greeting, silent or speaking FTP, ends the
+// click as a silent FTP server does.
+TEST_F(SftpTest, AServerThatNeverGreetsEndsTheClickWithinItsBound) {
+  transfer_testing::LoopbackPort silent(true);
+  startServer();
+  for (const int port : {silent.port(), ftpServer_->port()}) {
+    SCOPED_TRACE(port == silent.port() ? "silent" : "FTP");
+    f.txtURLbox.setText("sftp://127.0.0.1:" + std::to_string(port));
+    f.Inet1->setTimeouts(std::chrono::seconds(2), std::chrono::seconds(2));
+    host.messages.clear();
+    host.answers = {MessageAnswer::Cancel};
+    const auto started = std::chrono::steady_clock::now();
+    f.Command4.click();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(
+        host.messages,
+        (Names{"Continue?", "The remote directory could not be listed: the server stopped answering."}));
+  }
+}
 
 TEST_F(SftpTest, AMissingFolderIsToldInPlainWords) {
   startSftp();
