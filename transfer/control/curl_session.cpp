@@ -2,6 +2,8 @@
 #include "transfer/control/curl_session.h"
 
 #include <sys/select.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace transfer {
 namespace {
@@ -26,6 +28,23 @@ bool waitsOnSocket(CURLM* multi) {
 }
 
 }  // namespace
+
+curl_socket_t KeptSocket::open(void* self, curlsocktype /*purpose*/, curl_sockaddr* address) {
+  const curl_socket_t opened = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+  if (opened < 0) return CURL_SOCKET_BAD;
+  static_cast<KeptSocket*>(self)->fd = opened;
+  return opened;
+}
+
+int KeptSocket::close(void* self, curl_socket_t socket) {
+  auto& kept = *static_cast<KeptSocket*>(self);
+  if (kept.fd == socket) kept.fd = CURL_SOCKET_BAD;
+  return ::close(socket);
+}
+
+void KeptSocket::cut() const {
+  if (fd != CURL_SOCKET_BAD) ::shutdown(fd, SHUT_RDWR);
+}
 
 CurlSession::CurlSession() {
   open();

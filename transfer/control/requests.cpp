@@ -186,7 +186,7 @@ void Requests::configure(const Job& job) {
   session_.set(CURLOPT_XFERINFOFUNCTION, &Watchdog::onProgress);
   session_.set(CURLOPT_XFERINFODATA, static_cast<void*>(&watchdog_));
   if (ssh_)
-    watchdog_.start(job.stallTimeout, true, [this] { sshSocket_.cut(); });
+    watchdog_.start(job.stallTimeout, true, [this] { session_.keptSocket().cut(); });
   else
     watchdog_.start(job.stallTimeout);
 }

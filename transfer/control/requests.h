@@ -98,7 +98,6 @@ class Requests {
   std::optional<RefusedCertificate> refused_;
   bool ssh_ = false;  // the request being run is an sftp:// one
   HostKeyGate hostKeyGate_;
-  SshSocket sshSocket_;
   std::optional<RefusedHostKey> refusedHostKey_;
   bool encrypted_ = false;
   std::string server_;  // "host:port" of the request being run

@@ -2,7 +2,6 @@
 #include "transfer/control/sftp_requests.h"
 
 #include <pwd.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include "transfer/control/requests.h"
@@ -46,22 +45,6 @@ int HostKeyGate::onHostKey(void* data, int /*keyType*/, const char* key, std::si
     // Refused below: a key that cannot be checked is not accepted.
   }
   return CURLKHMATCH_MISMATCH;
-}
-
-curl_socket_t SshSocket::open(void* self, curlsocktype /*purpose*/, curl_sockaddr* address) {
-  const curl_socket_t opened = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
-  if (opened >= 0) static_cast<SshSocket*>(self)->fd = opened;
-  return opened >= 0 ? opened : CURL_SOCKET_BAD;
-}
-
-int SshSocket::close(void* self, curl_socket_t socket) {
-  auto& kept = *static_cast<SshSocket*>(self);
-  if (kept.fd == socket) kept.fd = CURL_SOCKET_BAD;
-  return ::close(socket);
-}
-
-void SshSocket::cut() const {
-  if (fd != CURL_SOCKET_BAD) ::shutdown(fd, SHUT_RDWR);
 }
 
 std::string localLoginName() {
@@ -120,10 +103,10 @@ void Requests::configureSsh(const Job& job, const std::string& host, long port) 
   hostKeyGate_.knownHosts = &job.knownHosts;
   hostKeyGate_.host = host;
   hostKeyGate_.port = port;
-  session_.set(CURLOPT_OPENSOCKETFUNCTION, &SshSocket::open);
-  session_.set(CURLOPT_OPENSOCKETDATA, static_cast<void*>(&sshSocket_));
-  session_.set(CURLOPT_CLOSESOCKETFUNCTION, &SshSocket::close);
-  session_.set(CURLOPT_CLOSESOCKETDATA, static_cast<void*>(&sshSocket_));
+  session_.set(CURLOPT_OPENSOCKETFUNCTION, &KeptSocket::open);
+  session_.set(CURLOPT_OPENSOCKETDATA, static_cast<void*>(&session_.keptSocket()));
+  session_.set(CURLOPT_CLOSESOCKETFUNCTION, &KeptSocket::close);
+  session_.set(CURLOPT_CLOSESOCKETDATA, static_cast<void*>(&session_.keptSocket()));
   session_.set(CURLOPT_SSH_HOSTKEYFUNCTION, &HostKeyGate::onHostKey);
   session_.set(CURLOPT_SSH_HOSTKEYDATA, static_cast<void*>(&hostKeyGate_));
   session_.set(CURLOPT_USERNAME, job.address.user.value_or(localLoginName()));
@@ -144,7 +127,7 @@ void Requests::configureSsh(const Job& job, const std::string& host, long port) 
 CURLcode Requests::performSsh(const Job& job) {
   hostKeyGate_.seen = false;
   hostKeyGate_.refused.reset();
-  const auto cut = [this] { sshSocket_.cut(); };
+  const auto cut = [this] { session_.keptSocket().cut(); };
   CURLcode code = session_.perform(cancel_, cut);
   for (std::size_t next = 1;
        code == CURLE_LOGIN_DENIED && job.address.password.empty() && next < job.keyFiles.size(); ++next) {

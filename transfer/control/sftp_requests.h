@@ -31,17 +31,6 @@ struct HostKeyGate {
   static int onHostKey(void* gate, int keyType, const char* key, std::size_t length);
 };
 
-// The socket of the SSH connection, so that a request given up on can cut it
-// first: libcurl 7.88 otherwise waits a second for a stalled server to close
-// the SFTP session, then gives up and leaks the session.
-struct SshSocket {
-  curl_socket_t fd = CURL_SOCKET_BAD;
-  // For CURLOPT_OPENSOCKETFUNCTION and CURLOPT_CLOSESOCKETFUNCTION.
-  static curl_socket_t open(void* self, curlsocktype purpose, curl_sockaddr* address);
-  static int close(void* self, curl_socket_t socket);
-  void cut() const;
-};
-
 // The name of the local account: ssh logs in with it when the address names
 // no user.
 std::string localLoginName();
