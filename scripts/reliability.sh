@@ -47,7 +47,7 @@ RELIABILITY_ROWS=1 QT_QPA_PLATFORM=offscreen "$bin/transfer/remote/quillmere_hos
 grep '^|' "$logs/hostile.log" | tee "$logs/hostile.txt"
 
 echo "== 1 GiB over SFTP, both ways"
-# libssh2 1.10 leaks about 50 bytes a re-key (every 512 MiB here); tests/RELIABILITY.md tells it.
+# libssh2 1.10 leaks about 200 bytes in this run (likely at its re-keys); tests/RELIABILITY.md tells it.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SFTP_LARGE_FILE_MIB=1024 RELIABILITY_ROWS=1 QT_QPA_PLATFORM=offscreen \
   "$bin/transfer/remote/quillmere_sftp_tests" \
   --gtest_filter='*ALargeFileArrivesWholeBothWays' >"$logs/sftp_large.log" 2>&1 || {
