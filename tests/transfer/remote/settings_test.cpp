@@ -145,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"TypedImplicitTlsAnyCase", "anonymous", "", "FTPS://host:2990",
                                   "FTPS://host:2990", "ftps://host:2990"},
                       // Startup's rule does not know sftp://: it would put ftp:// in front.
-                      AddressCase{"TypedSftp", "me", "pw", "SFTP://host:2222/srv", "sftp://me:pw@host:2222/srv",
-                                  "sftp://me:pw@host:2222/srv"}),
+                      AddressCase{"TypedSftp", "me", "pw", "SFTP://host:2222/srv",
+                                  "sftp://me:pw@host:2222/srv", "sftp://me:pw@host:2222/srv"}),
     testing_support::RowName());
 
 TEST_F(SettingsTest, ChangeStoresTheAddressWithoutItsTrailingSlash) {
