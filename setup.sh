@@ -7,10 +7,10 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-qpa-plugins qt6-charts-dev libqt6opengl6-dev
-  libcurl4-openssl-dev libssl-dev libxcb1-dev
+  libcurl4-openssl-dev libssl-dev libssh2-1-dev libxcb1-dev
   googletest libgtest-dev libgmock-dev
-  python3-pyftpdlib python3-openssl python3-pyatspi dbus at-spi2-core
-  xvfb xauth xdotool imagemagick poppler-utils man-db
+  python3-pyftpdlib python3-openssl python3-paramiko python3-pyatspi dbus at-spi2-core
+  openssh-client xvfb xauth xdotool imagemagick poppler-utils man-db
   fonts-liberation2 fontconfig
 )
 # `./setup.sh package` adds what building and checking the Debian package needs.

@@ -1,11 +1,13 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what only the benchmarks need: the peer clients, a fast FTP server,
-# and the tools run.sh uses. Idempotent. The server's package must not start a
-# system service: a temporary policy-rc.d refuses every service start while
-# apt runs, and run.sh starts its own instance on a high 127.0.0.1 port.
+# OpenSSH's server, and the tools run.sh uses. Idempotent. The servers'
+# packages must not start a system service: a temporary policy-rc.d refuses
+# every service start while apt runs, a newly installed ssh service is kept
+# from starting at boot, and run.sh starts its own instances on high
+# 127.0.0.1 ports.
 set -eu
-packages="lftp pure-ftpd strace xvfb xauth xdotool"
+packages="lftp pure-ftpd openssh-server openssh-client strace xvfb xauth xdotool"
 missing=""
 for package in $packages; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing="$missing $package"
@@ -26,7 +28,18 @@ trap cleanup EXIT
 $sudo apt-get update -qq
 # shellcheck disable=SC2086
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
-# Should a service have come up anyway, stop it: nothing may listen on port 21.
-for service in pure-ftpd pure-ftpd-mysql pure-ftpd-postgresql; do
+# Should a service have come up anyway, stop it: nothing may listen on port 21,
+# nor on 22 for a server this script installed.
+services="pure-ftpd pure-ftpd-mysql pure-ftpd-postgresql"
+case " $missing " in *" openssh-server "*) services="$services ssh" ;; esac
+for service in $services; do
   if [ -x "/etc/init.d/$service" ]; then $sudo "/etc/init.d/$service" stop >/dev/null 2>&1 || true; fi
 done
+# The package enables its service for the next boot; one installed here stays off.
+case " $missing " in
+  *" openssh-server "*)
+    if command -v systemctl >/dev/null 2>&1; then
+      $sudo systemctl disable --now ssh.service ssh.socket >/dev/null 2>&1 || true
+    fi
+    ;;
+esac

@@ -5,6 +5,10 @@
 //
 //   quillmere_transfer_bench PORT USER PASSWORD SERVER_ROOT LOCAL_FOLDER CASE RUNS
 //
+// With QUILLMERE_BENCH_SSH_FOLDER set, the server is an SFTP one: the address
+// is sftp://127.0.0.1:PORT/SERVER_ROOT (SFTP paths count from the server's
+// root), and that folder stands in for ~/.ssh (known_hosts, id_ed25519).
+//
 // CASE is one of
 //   get-big DIR NAME   download DIR/NAME (browse into DIR, select, one click)
 //   put-big DIR NAME   upload LOCAL_FOLDER/NAME into DIR
@@ -60,7 +64,12 @@ class Session {
     fs::create_directories(data_);
     transfer::ftpLoad(f);
     host.useTimer(f.Timer1);
-    f.txtURLbox.setText("127.0.0.1");
+    if (const char* ssh = std::getenv("QUILLMERE_BENCH_SSH_FOLDER")) {
+      f.txtURLbox.setText("sftp://127.0.0.1:" + std::to_string(settings.port) + settings.serverRoot.string());
+      f.sshFolder = ssh;
+    } else {
+      f.txtURLbox.setText("127.0.0.1");
+    }
     f.settings.userName = settings.user;
     f.settings.password = settings.password;
     f.settings.port = settings.port;

@@ -27,9 +27,11 @@ shm=/dev/shm
 [ -d "$shm" ] && [ -w "$shm" ] || shm=${TMPDIR:-/tmp}
 work=$(mktemp -d "$shm/quillmere-bench.XXXXXX")
 server_pid=""
+sftp_pid=""
 xvfb_pid=""
 cleanup() {
   if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; fi
+  if [ -n "$sftp_pid" ]; then kill "$sftp_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
@@ -100,13 +102,14 @@ compare() {
     clear_folder "$clean"
     theirs+=("$(timed "$peer")")
     clear_folder "$clean"
-    mine+=("$(ours "$local" "$case" 1 "$dir" $name | figure "quillmere.$case")")
+    mine+=("$(${runner:-ours} "$local" "$case" 1 "$dir" $name | figure "quillmere.$case")")
   done
   clear_folder "$clean"
-  ours_s[$case]=$(median "${mine[@]}")
-  peer_us[$case]=$(median "${theirs[@]}")
-  raw_transfer+="$case: ours ${mine[*]} s; peer ${theirs[*]} us"$'\n'
-  log "  $case: ours ${mine[*]} s; peer ${theirs[*]} us"
+  local key=${over:-}$case
+  ours_s[$key]=$(median "${mine[@]}")
+  peer_us[$key]=$(median "${theirs[@]}")
+  raw_transfer+="$key: ours ${mine[*]} s; peer ${theirs[*]} us"$'\n'
+  log "  $key: ours ${mine[*]} s; peer ${theirs[*]} us"
 }
 
 log "Transfers ($runs runs each)"
@@ -122,6 +125,40 @@ for ((i = 1; i <= runs; i++)); do
 done
 ours_s[list]=$(median "${list_runs[@]}")
 peer_us[list]=$(median "${list_peer[@]}")
+
+# The same transfers over SFTP, against OpenSSH's sshd, with its sftp as the peer.
+log "SFTP transfers ($runs runs each)"
+sftp_port=$(free_port)
+sftp_state=$work/sftp-state
+sftp_pid=$("$here/sftp_server.sh" "$sftp_port" "$sftp_state")
+sftp_user=$(id -un)
+ours_sftp() {
+  QUILLMERE_BENCH_SSH_FOLDER=$sftp_state "$benches/quillmere_transfer_bench" "$sftp_port" "$sftp_user" "" "$root" \
+    "$@" 2>/dev/null
+}
+sftp_batch() {
+  sftp -q -b - -i "$sftp_state/id_ed25519" -o UserKnownHostsFile="$sftp_state/known_hosts" -P "$sftp_port" \
+    "$sftp_user@127.0.0.1"
+}
+peer_sftp_get_big() { echo "get $root/big/one.bin $work/get/one.bin" | sftp_batch; }
+peer_sftp_put_big() { echo "put $root/big/one.bin $root/up/one.bin" | sftp_batch; }
+peer_sftp_get_all() { echo "get $root/many/* $work/get/" | sftp_batch; }
+peer_sftp_put_all() { echo "put $work/put-many/* $root/up/" | sftp_batch; }
+over=sftp- runner=ours_sftp compare get-big peer_sftp_get_big "$work/get" "$work/get" big one.bin
+over=sftp- runner=ours_sftp compare put-big peer_sftp_put_big "$root/up" "$root/big" up one.bin
+over=sftp- runner=ours_sftp compare get-all peer_sftp_get_all "$work/get" "$work/get" many
+over=sftp- runner=ours_sftp compare put-all peer_sftp_put_all "$root/up" "$work/put-many" up
+kill "$sftp_pid" 2>/dev/null || true
+sftp_pid=""
+sftp_get_big_ours=$(fixed "${ours_s[sftp-get-big]}" 3)
+sftp_get_big_peer=$(seconds "${peer_us[sftp-get-big]}")
+sftp_put_big_ours=$(fixed "${ours_s[sftp-put-big]}" 3)
+sftp_put_big_peer=$(seconds "${peer_us[sftp-put-big]}")
+sftp_get_all_ours=$(fixed "${ours_s[sftp-get-all]}" 3)
+sftp_get_all_peer=$(seconds "${peer_us[sftp-get-all]}")
+sftp_put_all_ours=$(fixed "${ours_s[sftp-put-all]}" 3)
+sftp_put_all_peer=$(seconds "${peer_us[sftp-put-all]}")
+
 rm -f "$root/big/one.bin" "$work/get/one.bin" "$root/up/one.bin"
 
 mib_per_s() { awk -v s="$1" 'BEGIN {printf "%.0f", 1024 / s}'; }
@@ -212,6 +249,10 @@ get_big_ratio=$(ratio "$get_big_peer" "$get_big_ours")
 put_big_ratio=$(ratio "$put_big_peer" "$put_big_ours")
 get_all_ratio=$(ratio "$get_all_ours" "$get_all_peer")
 put_all_ratio=$(ratio "$put_all_ours" "$put_all_peer")
+sftp_get_big_ratio=$(ratio "$sftp_get_big_peer" "$sftp_get_big_ours")
+sftp_put_big_ratio=$(ratio "$sftp_put_big_peer" "$sftp_put_big_ours")
+sftp_get_all_ratio=$(ratio "$sftp_get_all_ours" "$sftp_get_all_peer")
+sftp_put_all_ratio=$(ratio "$sftp_put_all_ours" "$sftp_put_all_peer")
 local_ratio=$(ratio "$local_ours" "$local_peer")
 rss100=$(figure tavorin.rss_deal_100 <<<"$window")
 rss1000=$(figure tavorin.rss_deal_1000 <<<"$window")
@@ -235,7 +276,8 @@ the same session, against the same server and data. Rerun with \`bench/run.sh\` 
 Machine: $cpu, $(nproc) cores shared with other users (load average $load_at_start at the start, $load_at_end at
 the end), $memory memory, Linux $(uname -r). Data in tmpfs ($shm). Server: pure-ftpd $(version pure-ftpd) on
 127.0.0.1 (one virtual user, listings allowed up to 2,000,000 names). Peers: curl $(version curl),
-lftp $(version lftp), ls (coreutils $(version coreutils)). libcurl $(version libcurl4), Qt $(version libqt6core6).
+lftp $(version lftp), ls (coreutils $(version coreutils)); for SFTP OpenSSH's sshd $(version openssh-server) (its
+own host key and config, on 127.0.0.1) and sftp $(version openssh-client), key login. libcurl $(version libcurl4) with libssh2 $(version libssh2-1), Qt $(version libqt6core6).
 Release build (\`cmake --preset bench\`: the release preset's flags with \`BUILD_BENCHMARKS=ON\`).
 
 ## Transfer (the FTP form's handlers, headless, with the real transfer control)
@@ -251,6 +293,10 @@ and log in.
 | 1,000 files of 4 KiB, download, one click | $get_all_ours s | lftp mget (one connection): $get_all_peer s | $get_all_ratio x lftp's time | <= 1.5 x and < 10 s | $(awk -v r="$get_all_ratio" -v t="$get_all_ours" 'BEGIN {print (r <= 1.5 && t < 10) ? "met" : "**missed**"}') |
 | 1,000 files of 4 KiB, upload | $put_all_ours s | lftp mput (one connection): $put_all_peer s | $put_all_ratio x lftp's time | <= 1.5 x | $(verdict "$put_all_ratio" 1.5) |
 | listing 100,000 files into the list (the click) | $list_ours s | lftp nlist (with its login): $list_peer_s s | | < 1 s | $(verdict "$list_ours" 1) |
+| 1 GiB download over SFTP | $sftp_get_big_ours s ($(mib_per_s "$sftp_get_big_ours") MiB/s) | sftp: $sftp_get_big_peer s ($(mib_per_s "$sftp_get_big_peer") MiB/s) | $sftp_get_big_ratio x sftp's throughput | >= 0.9 x | $(verdict_at_least "$sftp_get_big_ratio" 0.9) |
+| 1 GiB upload over SFTP | $sftp_put_big_ours s ($(mib_per_s "$sftp_put_big_ours") MiB/s) | sftp: $sftp_put_big_peer s ($(mib_per_s "$sftp_put_big_peer") MiB/s) | $sftp_put_big_ratio x sftp's throughput | >= 0.9 x | $(verdict_at_least "$sftp_put_big_ratio" 0.9) |
+| 1,000 files of 4 KiB over SFTP, download | $sftp_get_all_ours s | sftp -b get (one connection): $sftp_get_all_peer s | $sftp_get_all_ratio x sftp's time | <= 1.5 x | $(verdict "$sftp_get_all_ratio" 1.5) |
+| 1,000 files of 4 KiB over SFTP, upload | $sftp_put_all_ours s | sftp -b put (one connection): $sftp_put_all_peer s | $sftp_put_all_ratio x sftp's time | <= 1.5 x | $(verdict "$sftp_put_all_ratio" 1.5) |
 
 ## Lists (the FTP form, headless)
 

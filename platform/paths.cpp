@@ -39,6 +39,10 @@ fs::path homeFolder() {
 
 }  // namespace
 
+fs::path sshFolder() {
+  return homeFolder() / ".ssh";
+}
+
 fs::path dataFolder(std::string_view program) {
   const char* xdgDataHome = std::getenv("XDG_DATA_HOME");
   if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute())

@@ -18,6 +18,9 @@ std::filesystem::path assetFolder(std::string_view program, const std::filesyste
 // $XDG_DATA_HOME/<program>/, by default ~/.local/share/<program>/.
 std::filesystem::path dataFolder(std::string_view program);
 
+// ssh's own folder, ~/.ssh: the user's known hosts and key files.
+std::filesystem::path sshFolder();
+
 // The user's Downloads folder (XDG_DOWNLOAD_DIR of user-dirs.dirs, else
 // ~/Downloads); the transfer program's default and fallback folder.
 std::filesystem::path downloadsFolder();

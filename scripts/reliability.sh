@@ -46,6 +46,16 @@ RELIABILITY_ROWS=1 QT_QPA_PLATFORM=offscreen "$bin/transfer/remote/quillmere_hos
 }
 grep '^|' "$logs/hostile.log" | tee "$logs/hostile.txt"
 
+echo "== 1 GiB over SFTP, both ways"
+# libssh2 1.10 leaks about 200 bytes in this run (likely at its re-keys); tests/RELIABILITY.md tells it.
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SFTP_LARGE_FILE_MIB=1024 RELIABILITY_ROWS=1 QT_QPA_PLATFORM=offscreen \
+  "$bin/transfer/remote/quillmere_sftp_tests" \
+  --gtest_filter='*ALargeFileArrivesWholeBothWays' >"$logs/sftp_large.log" 2>&1 || {
+  grep -E 'FAILED|Failure' "$logs/sftp_large.log"
+  exit 1
+}
+grep '^|' "$logs/sftp_large.log" | tee "$logs/sftp_large.txt"
+
 echo "== a session of 100,000 deals"
 "$bin/reliability/long_session" 100000 1 | tee "$logs/long_session.txt"
 

@@ -47,7 +47,47 @@ class FtpTestServer {
 
   FtpTestServer(const std::filesystem::path& root, const std::filesystem::path& eventLog,
                 const FtpServerOptions& options = {})
-      : eventLog_(eventLog) {
+      : FtpTestServer(ftpArguments(root, eventLog, options), eventLog) {}
+
+  // Any test server script: `args` start with the interpreter and the script;
+  // the script prints its port on the first line and ends when its standard
+  // input closes.
+  FtpTestServer(std::vector<std::string> args, const std::filesystem::path& eventLog) : eventLog_(eventLog) {
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+      argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    int in[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    if (::pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    ::close(in[0]);
+    stdin_ = in[1];  // the server exits when this closes, even if the test crashes
+    if (spawned != 0) {
+      ::close(out[0]);
+      pid_ = -1;
+      throw std::runtime_error("cannot start " + args[0]);
+    }
+    stdout_ = out[0];
+    const std::string port = readLine(std::chrono::seconds(20));
+    port_ = port.empty() ? -1 : std::stoi(port);
+    if (port_ <= 0) {
+      stop();
+      throw std::runtime_error("the test server did not report its port");
+    }
+  }
+
+  static std::vector<std::string> ftpArguments(const std::filesystem::path& root,
+                                               const std::filesystem::path& eventLog,
+                                               const FtpServerOptions& options) {
     std::vector<std::string> args = {"/usr/bin/python3",
                                      FTP_TEST_SERVER_SCRIPT,
                                      "--root",
@@ -79,36 +119,7 @@ class FtpTestServer {
       args.push_back("--stall-after");
       args.push_back(std::to_string(options.stallAfterBytes));
     }
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-      argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    int in[2];
-    if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    if (::pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    ::close(in[0]);
-    stdin_ = in[1];  // the server exits when this closes, even if the test crashes
-    if (spawned != 0) {
-      ::close(out[0]);
-      pid_ = -1;
-      throw std::runtime_error("cannot start " + args[0]);
-    }
-    stdout_ = out[0];
-    const std::string port = readLine(std::chrono::seconds(20));
-    port_ = port.empty() ? -1 : std::stoi(port);
-    if (port_ <= 0) {
-      stop();
-      throw std::runtime_error("the FTP test server did not report its port");
-    }
+    return args;
   }
 
   ~FtpTestServer() { stop(); }

@@ -2,6 +2,8 @@
 #include "transfer/control/curl_session.h"
 
 #include <sys/select.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace transfer {
 namespace {
@@ -26,6 +28,23 @@ bool waitsOnSocket(CURLM* multi) {
 }
 
 }  // namespace
+
+curl_socket_t KeptSocket::open(void* self, curlsocktype /*purpose*/, curl_sockaddr* address) {
+  const curl_socket_t opened = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+  if (opened < 0) return CURL_SOCKET_BAD;
+  static_cast<KeptSocket*>(self)->fd = opened;
+  return opened;
+}
+
+int KeptSocket::close(void* self, curl_socket_t socket) {
+  auto& kept = *static_cast<KeptSocket*>(self);
+  if (kept.fd == socket) kept.fd = CURL_SOCKET_BAD;
+  return ::close(socket);
+}
+
+void KeptSocket::cut() const {
+  if (fd != CURL_SOCKET_BAD) ::shutdown(fd, SHUT_RDWR);
+}
 
 CurlSession::CurlSession() {
   open();
@@ -65,7 +84,7 @@ void CurlSession::closeConnection() {
   open();
 }
 
-CURLcode CurlSession::perform(const std::atomic<bool>& stop) {
+CURLcode CurlSession::perform(const std::atomic<bool>& stop, const std::function<void()>& beforeAbandon) {
   errorBuffer_[0] = '\0';
   if (curl_multi_add_handle(multi_, handle_) != CURLM_OK) return CURLE_FAILED_INIT;
   int running = 1;
@@ -94,7 +113,10 @@ CURLcode CurlSession::perform(const std::atomic<bool>& stop) {
   while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
     if (message->msg == CURLMSG_DONE && message->easy_handle == handle_) result = message->data.result;
   }
-  if (stopped) result = CURLE_ABORTED_BY_CALLBACK;
+  if (stopped) {
+    result = CURLE_ABORTED_BY_CALLBACK;
+    if (beforeAbandon) beforeAbandon();
+  }
   curl_multi_remove_handle(multi_, handle_);
   return result;
 }

@@ -8,12 +8,25 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <type_traits>
 
 #include "transfer/control/transfer_error.h"
 
 namespace transfer {
+
+// The socket of the last connection opened with these callbacks, so that an
+// SSH request given up on can cut it first: libcurl 7.88 otherwise waits a
+// second for a stalled server to close the SFTP session, then gives up and
+// leaks the session.
+struct KeptSocket {
+  curl_socket_t fd = CURL_SOCKET_BAD;
+  // For CURLOPT_OPENSOCKETFUNCTION and CURLOPT_CLOSESOCKETFUNCTION.
+  static curl_socket_t open(void* self, curlsocktype purpose, curl_sockaddr* address);
+  static int close(void* self, curl_socket_t socket);
+  void cut() const;
+};
 
 class CurlSession {
  public:
@@ -37,9 +50,11 @@ class CurlSession {
   void set(CURLoption option, const std::string& text) { set(option, text.c_str()); }
 
   // Ends with CURLE_ABORTED_BY_CALLBACK soon after `stop` turns true, in
-  // whatever phase the request is.
-  CURLcode perform(const std::atomic<bool>& stop);
+  // whatever phase the request is; `beforeAbandon` runs first then.
+  CURLcode perform(const std::atomic<bool>& stop, const std::function<void()>& beforeAbandon = {});
   CURL* handle() const { return handle_; }
+  // Owned here, as the connections that call it back close with the session.
+  KeptSocket& keptSocket() { return keptSocket_; }
   long responseCode() const;
   bool connected() const;        // whether the request got as far as a TCP connection
   bool transferStarted() const;  // whether the request has begun to move data; callable from its callbacks
@@ -54,6 +69,7 @@ class CurlSession {
   CURLM* multi_ = nullptr;
   CURL* handle_ = nullptr;
   char errorBuffer_[CURL_ERROR_SIZE] = {};
+  KeptSocket keptSocket_;
 };
 
 }  // namespace transfer

@@ -84,8 +84,10 @@ FtpAddress parseFtpAddress(const std::string& url) {
       address.encryption = Encryption::Required;
     else if (platform::equalIgnoringCase(scheme, "ftps"))
       address.encryption = Encryption::Implicit;
+    else if (platform::equalIgnoringCase(scheme, "sftp"))
+      address.encryption = Encryption::Ssh;
     else if (!platform::equalIgnoringCase(scheme, "ftp"))
-      malformed("only ftp://, ftpes:// and ftps:// addresses are supported");
+      malformed("only ftp://, ftpes://, ftps:// and sftp:// addresses are supported");
     rest = url.substr(schemeEnd + 3);
   }
 
@@ -108,7 +110,11 @@ FtpAddress parseFtpAddress(const std::string& url) {
   // libcurl would read these as the start of a query or fragment and drop the rest.
   if (authority.find_first_of("?#") != std::string::npos) malformed("the host name holds a bad character");
 
-  const char* scheme = address.encryption == Encryption::Implicit ? "ftps://" : "ftp://";
+  const char* scheme = address.encryption == Encryption::Implicit ? "ftps://"
+                       : address.encryption == Encryption::Ssh    ? "sftp://"
+                                                                  : "ftp://";
+  // An sftp:// path is the server's own, from its root; the login folder is "~".
+  if (address.encryption == Encryption::Ssh && path.empty()) path = "/~";
   const std::string candidate = scheme + authority + encodePath(path);
   std::unique_ptr<CURLU, UrlHandleDeleter> handle(curl_url());
   if (!handle) throw TransferError(kBadUrl, "Out of memory while checking the URL.");

@@ -14,17 +14,21 @@ enum class Encryption {
   IfOffered,  // ftp:// or none: TLS when the server offers it (AUTH TLS), plain FTP when it does not
   Required,   // ftpes://: explicit TLS or no connection
   Implicit,   // ftps://: TLS from the first byte, port 990 unless the address gives one
+  Ssh,        // sftp://: an SSH connection, port 22 unless the address gives one
 };
 
 struct FtpAddress {
-  std::string base;  // "ftp://host[:port][/path]" (ftps:// when implicit), no trailing "/", no credentials
+  // "ftp://host[:port][/path]" (ftps:// when implicit, sftp:// over SSH), no
+  // trailing "/", no credentials. An sftp:// address without a path starts
+  // in the login folder ("/~"), as an FTP server does.
+  std::string base;
   std::optional<std::string> user;  // absent: anonymous
   std::string password;
   std::optional<long> port;  // typed after the host; it wins over the port setting
   Encryption encryption = Encryption::IfOffered;
 };
 
-// "ftp://", "ftpes://" or "ftps://" (any case, or none) + optional
+// "ftp://", "ftpes://", "ftps://" or "sftp://" (any case, or none) + optional
 // "user:password@" + host + optional ":port" + optional "/path". The user
 // information ends at the last "@", the user name at the first ":"; nothing
 // is URL-decoded. An IPv6 address typed without brackets gets them (it then

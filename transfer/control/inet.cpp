@@ -56,6 +56,7 @@ struct Inet::Shared {
   std::vector<ListingEntry> entries;
   std::size_t readPosition = 0;
   std::optional<transfer::RefusedCertificate> refused;
+  std::optional<transfer::RefusedHostKey> refusedHostKey;
   bool encrypted = false;
 
   // Raises the failed request's error once. Called with the mutex held.
@@ -125,9 +126,12 @@ void Inet::Execute(const std::string& url, const std::string& operation) {
   job.connectTimeout = s.connectTimeout;
   job.stallTimeout = s.stallTimeout;
   job.trustedKeys = TrustedKeys;
+  job.knownHosts = KnownHosts;
+  job.keyFiles = SshKeyFiles;
 
   s.lastUrl = target;
   s.refused.reset();
+  s.refusedHostKey.reset();
   s.busy = true;
   s.cancel = false;
   s.counts.moved = 0;
@@ -143,6 +147,11 @@ void Inet::Execute(const std::string& url, const std::string& operation) {
 std::optional<RefusedCertificate> Inet::RefusedCertificate() const {
   std::lock_guard lock(shared_->mutex);
   return shared_->refused;
+}
+
+std::optional<RefusedHostKey> Inet::RefusedHostKey() const {
+  std::lock_guard lock(shared_->mutex);
+  return shared_->refusedHostKey;
 }
 
 bool Inet::Encrypted() const {
@@ -256,6 +265,7 @@ void Inet::work() {
       shared_->busy = false;
       if (requests) {
         shared_->refused = requests->refused();
+        shared_->refusedHostKey = requests->refusedHostKey();
         shared_->encrypted = requests->encrypted();
       }
       shared_->failure = std::move(failure);

@@ -19,6 +19,7 @@
 
 #include "transfer/control/listing_parser.h"
 #include "transfer/control/server_certificate.h"
+#include "transfer/control/ssh_host_keys.h"
 #include "transfer/control/transfer_error.h"
 
 namespace transfer {
@@ -41,6 +42,11 @@ class Inet {
   // The public-key pins ("sha256//...") the user chose to trust for servers
   // whose certificate the system does not accept, by "host:port".
   std::map<std::string, std::string> TrustedKeys;
+  // For sftp:// addresses: the lines of the known-hosts files that vouch for
+  // servers' host keys, and the private key files tried in turn (with the SSH
+  // agent) when the password is empty.
+  std::vector<std::string> KnownHosts;
+  std::vector<std::string> SshKeyFiles;
 
   // "DIR path", "GET remote local", "PUT local remote" or "QUIT". Returns at
   // once. Throws kStillExecuting while a request runs, then the failed
@@ -61,7 +67,9 @@ class Inet {
   // Set when the last request was refused for the server's certificate: what
   // to show the user before asking whether to trust it.
   std::optional<transfer::RefusedCertificate> RefusedCertificate() const;
-  // Whether the last request's connection was protected by TLS.
+  // Set when the last request was refused for the SSH server's host key.
+  std::optional<transfer::RefusedHostKey> RefusedHostKey() const;
+  // Whether the last request's connection was protected by TLS or SSH.
   bool Encrypted() const;
   // The server's own name (its PWD) for the folder the last DIR listed, once
   // that has ended; empty when the server did not tell. Two paths that reach

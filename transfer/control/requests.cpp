@@ -134,7 +134,7 @@ std::string pathOfPwdReply(std::string_view reply) {
 RequestOutcome Requests::run(const Job& job) {
   switch (job.operation.kind) {
     case Operation::Kind::Dir:
-      return list(job);
+      return job.address.encryption == Encryption::Ssh ? listSftp(job) : list(job);
     case Operation::Kind::Get:
       download(job);
       return {};
@@ -150,10 +150,13 @@ RequestOutcome Requests::run(const Job& job) {
 void Requests::configure(const Job& job) {
   session_.reset();
   session_.set(CURLOPT_URL, job.url);
-  session_.set(CURLOPT_PROTOCOLS_STR, "ftp,ftps");
   const Encryption encryption = job.address.encryption;
-  // Implicit TLS listens on a port of its own; a port typed in the address wins.
-  const long port = encryption == Encryption::Implicit ? job.address.port.value_or(990) : job.port;
+  ssh_ = encryption == Encryption::Ssh;
+  session_.set(CURLOPT_PROTOCOLS_STR, ssh_ ? "sftp" : "ftp,ftps");
+  // Implicit TLS and SSH listen on ports of their own; a port typed in the address wins.
+  const long port = encryption == Encryption::Implicit ? job.address.port.value_or(990)
+                    : ssh_                             ? job.address.port.value_or(22)
+                                                       : job.port;
   session_.set(CURLOPT_PORT, port);
   server_ = hostOf(job.url) + ":" + std::to_string(port);
   // Control and data both protected; "try" falls back to plain FTP only when
@@ -169,7 +172,9 @@ void Requests::configure(const Job& job) {
     session_.set(CURLOPT_SSL_VERIFYHOST, 0L);
     session_.set(CURLOPT_PINNEDPUBLICKEY, trusted->second);
   }
-  if (job.address.user) {
+  if (ssh_)
+    configureSsh(job, hostOf(job.url), port);
+  else if (job.address.user) {
     session_.set(CURLOPT_USERNAME, *job.address.user);
     session_.set(CURLOPT_PASSWORD, job.address.password);
   }
@@ -180,12 +185,17 @@ void Requests::configure(const Job& job) {
   session_.set(CURLOPT_NOPROGRESS, 0L);
   session_.set(CURLOPT_XFERINFOFUNCTION, &Watchdog::onProgress);
   session_.set(CURLOPT_XFERINFODATA, static_cast<void*>(&watchdog_));
-  watchdog_.start(job.stallTimeout);
+  if (ssh_)
+    watchdog_.start(job.stallTimeout, true, [this] { session_.keptSocket().cut(); });
+  else
+    watchdog_.start(job.stallTimeout);
 }
 
 CURLcode Requests::perform(const Job& job) {
   refused_.reset();
+  refusedHostKey_.reset();
   capture_.clear();
+  if (ssh_) return performSsh(job);
   const CURLcode code = session_.perform(cancel_);
   // Data connections are protected exactly when the control connection is.
   // A request on the kept control connection that opened no connection at
@@ -215,7 +225,9 @@ TransferError Requests::failure(CURLcode code) const {
     return {
         kTimedOut,
         "The request timed out (no data moved for " + std::to_string(watchdog_.stallTime().count()) + " s).",
-        "the server stopped sending"};
+        session_.transferStarted() ? "the server stopped sending" : "the server stopped answering"};
+  if (ssh_)
+    if (std::optional<TransferError> error = sshFailure(code, session_, hostKeyGate_)) return *error;
   return failureOf(code, session_);
 }
 
@@ -269,21 +281,26 @@ RequestOutcome Requests::listed(const Job& job, std::string_view raw, ListingFor
 // CWD alone (no body): a refusal means a link to a file, or to nothing; any
 // other failure ends the listing, as the connection is in doubt.
 bool Requests::changesInto(const Job& job, const std::string& name) {
-  if (name.find('/') != std::string::npos) return false;
-  const std::string& folder = job.operation.remotePath;
+  const std::optional<std::string> url = entryFolderUrl(job, name);
+  if (!url) return false;
   Job probe = job;
-  try {
-    probe.url =
-        directoryUrl(job.address, folder + (folder.empty() || folder.ends_with('/') ? "" : "/") + name);
-  } catch (const TransferError&) {
-    return false;  // a name no request can carry
-  }
+  probe.url = *url;
   configure(probe);
   session_.set(CURLOPT_NOBODY, 1L);
   const CURLcode code = perform(probe);
   if (code == CURLE_OK) return true;
   if (code == CURLE_REMOTE_ACCESS_DENIED) return false;
   throw failure(code);
+}
+
+std::optional<std::string> Requests::entryFolderUrl(const Job& job, const std::string& name) {
+  if (name.find('/') != std::string::npos) return std::nullopt;
+  const std::string& folder = job.operation.remotePath;
+  try {
+    return directoryUrl(job.address, folder + (folder.empty() || folder.ends_with('/') ? "" : "/") + name);
+  } catch (const TransferError&) {
+    return std::nullopt;
+  }
 }
 
 void Requests::download(const Job& job) {

@@ -16,6 +16,7 @@
 #include "transfer/control/listing_parser.h"
 #include "transfer/control/operation.h"
 #include "transfer/control/server_certificate.h"
+#include "transfer/control/sftp_requests.h"
 #include "transfer/control/transfer_error.h"
 #include "transfer/control/watchdog.h"
 
@@ -31,6 +32,10 @@ struct Job {
   std::chrono::seconds stallTimeout{30};
   // The public keys the user chose to trust, by "host:port".
   std::map<std::string, std::string> trustedKeys;
+  // SSH: the known-hosts lines that vouch for host keys, and the private key
+  // files to try, in order, when the password is empty.
+  std::vector<std::string> knownHosts;
+  std::vector<std::string> keyFiles;
 };
 
 // What a request leaves for the caller: a DIR's formatted listing, and the
@@ -53,7 +58,9 @@ class Requests {
 
   // Set when the last request was refused for the server's certificate.
   const std::optional<RefusedCertificate>& refused() const { return refused_; }
-  // Whether the connection the last request used was protected by TLS.
+  // Set when the last request was refused for the SSH server's host key.
+  const std::optional<RefusedHostKey>& refusedHostKey() const { return refusedHostKey_; }
+  // Whether the connection the last request used was protected by TLS or SSH.
   bool encrypted() const { return encrypted_; }
 
  private:
@@ -72,6 +79,14 @@ class Requests {
   RequestOutcome listed(const Job& job, std::string_view raw, ListingFormat format,
                         const std::string& lastReply);
   bool changesInto(const Job& job, const std::string& name);
+  // The URL of folder `name` in the listed folder; none for a name no request can carry.
+  static std::optional<std::string> entryFolderUrl(const Job& job, const std::string& name);
+
+  // sftp_requests.cpp
+  void configureSsh(const Job& job, const std::string& host, long port);
+  CURLcode performSsh(const Job& job);
+  RequestOutcome listSftp(const Job& job);
+  bool listsAsFolder(const Job& job, const std::string& name);
 
   void download(const Job& job);
 
@@ -82,6 +97,9 @@ class Requests {
   Watchdog watchdog_;
   CertificateCapture capture_;
   std::optional<RefusedCertificate> refused_;
+  bool ssh_ = false;  // the request being run is an sftp:// one
+  HostKeyGate hostKeyGate_;
+  std::optional<RefusedHostKey> refusedHostKey_;
   bool encrypted_ = false;
   std::string server_;  // "host:port" of the request being run
   std::set<std::string> serversWithoutMlsd_;

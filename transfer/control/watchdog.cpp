@@ -8,13 +8,15 @@ int Watchdog::onProgress(void* self, curl_off_t toDownload, curl_off_t downloade
   auto& watchdog = *static_cast<Watchdog*>(self);
   watchdog.counts_.moved = downloaded + uploaded;
   watchdog.counts_.expected = toDownload + toUpload;
-  return watchdog.check(downloaded + uploaded) ? 0 : 1;
+  if (watchdog.check(downloaded + uploaded)) return 0;
+  if (watchdog.beforeAbort_) watchdog.beforeAbort_();
+  return 1;
 }
 
 bool Watchdog::check(curl_off_t count) {
   if (cancel_.load()) return false;
   const auto now = std::chrono::steady_clock::now();
-  if (count != lastCount_ || !session_.transferStarted()) {
+  if (count != lastCount_ || !(fromStart_ || session_.transferStarted())) {
     lastCount_ = count;
     lastMove_ = now;
     return true;

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 
 #include "transfer/control/curl_session.h"
 
@@ -22,18 +23,27 @@ struct ByteCounts {
 
 // Fed by libcurl about once a second, in every phase of a request: stops it
 // when the control is destroyed, and fails a transfer whose byte count has not
-// moved for the stall time (the time-outs for connecting and for the server's
-// answers cover the phases before data flows).
+// moved for the stall time (the time-outs for connecting and for an FTP
+// server's answers cover the phases before data flows; over SSH the stall time
+// does).
 class Watchdog {
  public:
   Watchdog(const CurlSession& session, const std::atomic<bool>& cancel, ByteCounts& counts)
       : session_(session), cancel_(cancel), counts_(counts) {}
 
-  void start(std::chrono::seconds stall) {
+  // `fromStart`: the stall counts from the request's start, not only once data
+  // flows, for SSH, which has no time-out for the server's answers (a kept
+  // connection tells libcurl no connect time to start from).
+  // `beforeAbort` runs just before the watchdog stops a request.
+  void start(std::chrono::seconds stall, bool fromStart = false, std::function<void()> beforeAbort = {}) {
     stall_ = stall;
+    fromStart_ = fromStart;
+    beforeAbort_ = std::move(beforeAbort);
     lastCount_ = -1;
     stalled_ = false;
   }
+  // Something arrived that libcurl does not count: an SFTP listing's lines.
+  void noteArrival() { lastMove_ = std::chrono::steady_clock::now(); }
 
   bool stalled() const { return stalled_; }
   std::chrono::seconds stallTime() const { return stall_; }
@@ -51,6 +61,8 @@ class Watchdog {
   curl_off_t lastCount_ = -1;
   std::chrono::steady_clock::time_point lastMove_;
   bool stalled_ = false;
+  bool fromStart_ = false;
+  std::function<void()> beforeAbort_;
 };
 
 }  // namespace transfer

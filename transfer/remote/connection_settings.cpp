@@ -74,7 +74,7 @@ std::string credentials(const FtpWindow& f) {
 
 namespace {
 
-constexpr std::string_view kSchemes[] = {"ftp://", "ftpes://", "ftps://"};
+constexpr std::string_view kSchemes[] = {"ftp://", "ftpes://", "ftps://", kSftpScheme};
 
 // The scheme the address starts with, in any case; empty when none.
 std::string_view schemeOf(const std::string& address) {
@@ -102,6 +102,7 @@ std::string transferAddress(const FtpWindow& f) {
 
 std::string startupAddress(const FtpWindow& f) {
   const std::string& address = f.txtURLbox.text();
+  if (typedScheme(f) == kSftpScheme) return transferAddress(f);
   return (startsWithFtp(address) ? "" : "ftp://") + credentials(f) + address;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/control.h"
 #include "platform/host.h"
 #include "platform/local_time.h"
+#include "platform/paths.h"
 #include "transfer/control/listing_parser.h"
 
 namespace transfer {
@@ -42,6 +43,11 @@ class FtpWindow : public platform::Form {
   platform::Host& host;
   const std::filesystem::path dataFolder;
   const std::string defaultFolder;
+  // ssh's folder of the user's known hosts and key files, read for sftp://
+  // addresses; tests give their own.
+  std::filesystem::path sshFolder = platform::sshFolder();
+  // Host keys trusted while the known-hosts file could not be written.
+  std::vector<std::string> hostKeysThisSession;
 
   // The settings file's lines but the local folder, which Text1 holds. Read
   // at startup; written by Command6, the folder dialog and User Settings.

@@ -8,6 +8,7 @@
 #include "transfer/control/inet.h"
 #include "transfer/remote/certificate_trust.h"
 #include "transfer/remote/connection_settings.h"
+#include "transfer/remote/host_key_trust.h"
 
 namespace transfer {
 namespace {
@@ -37,6 +38,10 @@ void prepareControl(FtpWindow& f) {
   // Keys trusted in this session stay, also when the file could not take them.
   for (const auto& [server, pin] : loadTrustedKeys(trustedKeysFilePath(f)))
     f.Inet1->TrustedKeys.try_emplace(server, pin);
+  if (typedScheme(f) == kSftpScheme) {
+    f.Inet1->KnownHosts = knownHostLines(f);
+    f.Inet1->SshKeyFiles = sshKeyFiles(f);
+  }
 }
 
 std::string addressForMessages(const FtpWindow& f) {
@@ -70,6 +75,11 @@ RequestResult runRequest(FtpWindow& f, const std::string& url, const std::string
       // only ask again.
       if (const auto refused = f.Inet1->RefusedCertificate(); refused && error.number == kCannotConnect) {
         if (!askToTrust(f, *refused)) return {RequestEnd::Refused, error.number, error.reason};
+        sent = false;
+        continue;
+      }
+      if (const auto refused = f.Inet1->RefusedHostKey(); refused && error.number == kCannotConnect) {
+        if (!askToTrustHostKey(f, *refused)) return {RequestEnd::Refused, error.number, error.reason};
         sent = false;
         continue;
       }

@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"Ipv6WithPort", "[::1]:2121", "ftp://[::1]:2121", std::nullopt, "", 2121},
         AddressCase{"BlankInPath", "ftp://host/my files", "ftp://host/my%20files", std::nullopt, ""},
         AddressCase{"Ipv6", "ftp://[::1]/", "ftp://[::1]", std::nullopt, ""},
-        AddressCase{"Loopback", "ftp://u:p@127.0.0.1", "ftp://127.0.0.1", "u", "p"}),
+        AddressCase{"Loopback", "ftp://u:p@127.0.0.1", "ftp://127.0.0.1", "u", "p"},
+        AddressCase{"SftpStartsInTheLoginFolder", "SFTP://me:pw@host", "sftp://host/~", "me", "pw"},
+        AddressCase{"SftpPathFromTheRoot", "sftp://host/srv/data/", "sftp://host/srv/data", std::nullopt, ""},
+        AddressCase{"SftpPort", "sftp://host:2222", "sftp://host:2222/~", std::nullopt, "", 2222},
+        AddressCase{"SftpIpv6Port", "sftp://u:p@[::1]:2222/x", "sftp://[::1]:2222/x", "u", "p", 2222}),
     testing_support::RowName());
 
 struct BadCase {
@@ -88,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     Urls, RemoteBadAddressTest,
     ::testing::Values(
         BadCase{"Empty", ""}, BadCase{"SchemeOnly", "ftp://"}, BadCase{"OtherScheme", "http://host"},
-        BadCase{"SecureScheme", "sftp://u:secret@host"}, BadCase{"BlankInHost", "ftp://u:secret@ho st"},
+        BadCase{"ShellScheme", "scp://u:secret@host"}, BadCase{"BlankInHost", "ftp://u:secret@ho st"},
         BadCase{"PortNotANumber", "ftp://host:abc"}, BadCase{"PortTooLarge", "ftp://host:99999"},
         BadCase{"PortZero", "ftp://host:0"}, BadCase{"CredentialsWithoutHost", "ftp://user:secret@"},
         BadCase{"EmptyUser", "ftp://:secret@host"}, BadCase{"QueryMarkInHost", "ftp://host?x"},
@@ -140,7 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"Blanks", "ftp://h", "/my docs/a b.txt", "ftp://h/my%20docs/a%20b.txt/",
                                "ftp://h/my%20docs/a%20b.txt"},
                       PathCase{"PercentAndHash", "ftp://h", "/100%/c#1.txt", "ftp://h/100%25/c%231.txt/",
-                               "ftp://h/100%25/c%231.txt"}),
+                               "ftp://h/100%25/c%231.txt"},
+                      PathCase{"SftpStart", "sftp://h", "", "sftp://h/~/", ""},
+                      PathCase{"SftpFolder", "sftp://h:2222", "/pub/a b/", "sftp://h:2222/~/pub/a%20b/", ""},
+                      PathCase{"SftpFileBelowTypedPath", "sftp://h/srv", "/x.zip", "sftp://h/srv/x.zip/",
+                               "sftp://h/srv/x.zip"}),
     testing_support::RowName());
 
 }  // namespace

@@ -143,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"TypedExplicitTls", "me", "pw", "ftpes://host/pub",
                                   "me:pw@ftpes://host/pub", "ftpes://me:pw@host/pub"},
                       AddressCase{"TypedImplicitTlsAnyCase", "anonymous", "", "FTPS://host:2990",
-                                  "FTPS://host:2990", "ftps://host:2990"}),
+                                  "FTPS://host:2990", "ftps://host:2990"},
+                      // Startup's rule does not know sftp://: it would put ftp:// in front.
+                      AddressCase{"TypedSftp", "me", "pw", "SFTP://host:2222/srv",
+                                  "sftp://me:pw@host:2222/srv", "sftp://me:pw@host:2222/srv"}),
     testing_support::RowName());
 
 TEST_F(SettingsTest, ChangeStoresTheAddressWithoutItsTrailingSlash) {
