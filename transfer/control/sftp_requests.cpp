@@ -155,8 +155,10 @@ RequestOutcome Requests::listSftp(const Job& job) {
   for (ListingEntry& entry : entries) {
     if (entry.isLink) entry.isDirectory = listsAsFolder(job, entry.name);
   }
-  // SFTP has no PWD: the path lives in the URL.
-  return {formatEntries(entries), {}};
+  // SFTP has no PWD: the path lives in the URL. The entries keep their
+  // sizes and dates for the tooltips, the bar and the overwrite question.
+  std::string listing = formatEntries(entries);
+  return {std::move(listing), {}, std::move(entries)};
 }
 
 bool Requests::listsAsFolder(const Job& job, const std::string& name) {

@@ -300,6 +300,11 @@ TEST_F(SftpTest, DownloadAndUploadKeepEveryByte) {
   startSftp();
   trustServerKey();
   f.Command4.click();
+  // The listing's sizes reach the list, as an FTP listing's do.
+  const auto one = std::find(f.List1.items.begin(), f.List1.items.end(), "one.bin");
+  ASSERT_NE(one, f.List1.items.end());
+  EXPECT_NE(f.List1.itemToolTip(static_cast<int>(one - f.List1.items.begin())).find("(300,000 bytes)"),
+            std::string::npos);
   select({"one.bin", "empty.txt", "tree/"});
   f.Command1.click();
   EXPECT_EQ(host.messages, (Names{"Operation Complete."}));
