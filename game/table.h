@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/deck_store.h"
 #include "game/statistics/statistics_book.h"
@@ -39,6 +40,9 @@ using HandCards = std::array<double, kDeckSize + 1>;
 struct DeckState {
   std::array<std::string, kDeckSize + 1> cardNames;
   int deckPosition = 0;
+  // Cards of this deck dealt face down and not turned up since: the player
+  // has not seen them, so the advisor counts them among the cards left.
+  std::vector<std::string> faceDownCodes;
 };
 
 // The cards on the table and how play stands. Written by the deal, the
