@@ -185,9 +185,12 @@ double Advisor::nextDeal(const Shoe& shoe, double stake) {
   Shoe holeDealt = shoe.forDraw();
   holeDealt.undealable += 1;
   double money = 0;
+  bool cancelled = false;
   forEachCard(holeDealt.forDraw(), [&](int p1, double c1, const Shoe& s1) {
     forEachCard(s1.forDraw(), [&](int up, double cu, const Shoe& su) {
       forEachCard(su.forDraw(), [&](int p2, double c2, const Shoe& x) {
+        if (cancel_ && cancel_->load()) cancelled = true;
+        if (cancelled) return;
         const PlayerHand hand = PlayerHand{p1, p1 == 1 ? 1 : 0, 1}.plus(p2);
         double value;
         if (hand.total() == 21 && up != 1) {
@@ -217,7 +220,7 @@ double Advisor::nextDeal(const Shoe& shoe, double stake) {
       });
     });
   });
-  return money;
+  return cancelled ? std::nan("") : money;
 }
 
 double Advisor::houseEdge() {

@@ -6,6 +6,7 @@
 // the shuffle and the table's own rules (game/play_rules.h). Between deals,
 // the expected result of the next deal played at best.
 
+#include <atomic>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct Situation {
        canInsure = false;
   double doubleStake = 0;  // what a double down raises the hand in play's stake to
   double nextStake = 0;    // between deals: the bet the next deal would start with
+
+  bool operator==(const Situation&) const = default;
 };
 
 struct ActionValue {
@@ -69,6 +72,10 @@ class Advisor {
   // (an even stake, so the halves the table rounds down are whole).
   double houseEdge();
 
+  // A long reckoning (the next deal, the house edge) checks this flag and
+  // gives up, with a result of NaN, once it is set.
+  void cancelWhen(const std::atomic<bool>* flag) { cancel_ = flag; }
+
   DealerOddsTable& dealer() { return dealer_; }
   SingleHandOdds& single() { return single_; }
 
@@ -85,6 +92,7 @@ class Advisor {
 
   DealerOddsTable dealer_;
   SingleHandOdds single_;
+  const std::atomic<bool>* cancel_ = nullptr;
 };
 
 }  // namespace game::advisor

@@ -34,6 +34,7 @@ class CardsLeft {
   int count(int points) const { return static_cast<int>((key_ >> shift(points)) & 31U); }
   int size() const { return size_; }
   std::uint64_t key() const { return key_; }  // 50 bits
+  bool operator==(const CardsLeft&) const = default;
   CardsLeft without(int points) const {
     CardsLeft c = *this;
     c.key_ -= std::uint64_t{1} << shift(points);
@@ -63,6 +64,7 @@ struct Shoe {
   Shoe afterHoleCard(int points) const {
     return {pool.without(points), undealable > 1 ? undealable - 1 : 1};
   }
+  bool operator==(const Shoe&) const = default;
   std::uint64_t key() const {
     return pool.key() | static_cast<std::uint64_t>(undealable < 7 ? undealable : 7) << 50;
   }

@@ -17,6 +17,7 @@ struct PlayerHand {
   int cards = 0;
   double total() const { return countedTotal(hard, aces, AceRule::AnyAce); }
   PlayerHand plus(int points) const { return {hard + points, aces + (points == 1 ? 1 : 0), cards + 1}; }
+  bool operator==(const PlayerHand&) const = default;
 };
 
 // A single hand (no split): the dealer plays unless the hand busts, which is

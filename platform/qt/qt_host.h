@@ -4,9 +4,11 @@
 #include "platform/control.h"
 #include "platform/host.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace platform::qt {
@@ -20,6 +22,7 @@ class QtHost final : public platform::Host {
   MessageAnswer messageBox(const std::string& text, MessageButtons buttons,
                            const std::string& title) override;
   void showModal(Form& form) override;
+  void showBeside(Form& form) override;
   void doEvents() override;
   void waitForEvents() override;
   void post(std::function<void()> task) override;
@@ -32,6 +35,7 @@ class QtHost final : public platform::Host {
 
  private:
   QString title_;
+  std::map<Form*, QPointer<QWidget>> beside_;
   bool endRequested_ = false;
 };
 
