@@ -39,7 +39,8 @@ double threadMilliseconds() {
 }
 
 double wallMilliseconds() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 double percentile(std::vector<double> values, double share) {

@@ -4,8 +4,8 @@
 #include "game/card_display.h"
 #include "game/deck.h"
 #include "game/hand_totals.h"
-#include "game/settlement.h"
 #include "game/play_rules.h"
+#include "game/settlement.h"
 
 namespace game {
 

@@ -38,8 +38,8 @@ HandResult handResult(double handTotal, double dealerTotal);
 // What one hand's stake brings the bank at settlement, the insurance apart:
 // a won natural paid 1.5 times rounded down, and a natural held to a push by
 // the dealer's 21 of three or more cards given half its stake, rounded down.
-double handPayment(HandResult result, double handTotal, int handCardCount, double stake,
-                   double dealerTotal, int dealerCardCount);
+double handPayment(HandResult result, double handTotal, int handCardCount, double stake, double dealerTotal,
+                   int dealerCardCount);
 
 // What an insurance stake brings the bank, each time a hand settles it.
 double insurancePayment(double insuranceBet, bool dealerNatural);

@@ -28,7 +28,8 @@ struct HandToPay {
 // a split the insurance counts once per hand, and a two-card 21 against the
 // dealer's 21 of three or more cards is a push with a bonus of half the stake.
 void payHand(Table& t, const HandToPay& hand, std::string& resultSuffix) {
-  if (hand.result == HandResult::User && isNatural(hand.total, hand.cardCount)) resultSuffix = " with Tavorin";
+  if (hand.result == HandResult::User && isNatural(hand.total, hand.cardCount))
+    resultSuffix = " with Tavorin";
   t.money.bankBalance += handPayment(hand.result, hand.total, hand.cardCount, hand.stake, t.play.dealerTotal,
                                      t.play.dealerCardCount);
 

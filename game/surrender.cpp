@@ -3,9 +3,9 @@
 
 #include "game/dealer_play.h"
 #include "game/hit_stand.h"
+#include "game/play_rules.h"
 #include "game/settlement.h"
 #include "game/statistics/statistics_book.h"
-#include "game/play_rules.h"
 #include "game/table_startup.h"
 #include "platform/text_number.h"
 

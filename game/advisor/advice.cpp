@@ -77,9 +77,10 @@ double Advisor::splitPair(const Shoe& shoe, int up, int pairCard, double firstSt
 void Advisor::adviseFirstHand(const Situation& s, Advice& advice) {
   const double stake = s.firstStake;
   const double insured = s.insurance > 0 ? s.insurance * insurancePerUnit(s.shoe, s.up) : 0;
-  const bool entering = s.moment == Situation::Moment::DoubleDownEntry ||
-                        s.moment == Situation::Moment::InsuranceEntry;
-  if (!entering && s.canHit) add(advice, Action::Hit, single_.hit(s.shoe, s.up, s.first, stake) + insured, stake);
+  const bool entering =
+      s.moment == Situation::Moment::DoubleDownEntry || s.moment == Situation::Moment::InsuranceEntry;
+  if (!entering && s.canHit)
+    add(advice, Action::Hit, single_.hit(s.shoe, s.up, s.first, stake) + insured, stake);
   if (!entering && s.canStand) {
     add(advice, Action::Stand, single_.stand(s.shoe, s.up, s.first, stake) + insured, stake);
   }
@@ -111,14 +112,16 @@ void Advisor::adviseSplitFirstHand(const Situation& s, Advice& advice) {
   const double insured = s.insurance > 0 ? s.insurance * insurancePerUnit(s.shoe, s.up) : 0;
   SplitHandOdds first(dealer_, s.up, s.firstStake, s.doubleStake);
   const SplitHandOdds::Value second =
-      SplitHandOdds(dealer_, s.up, s.secondStake, s.secondStake * rules::kDoubleDownTimes).best(s.shoe, s.second);
+      SplitHandOdds(dealer_, s.up, s.secondStake, s.secondStake * rules::kDoubleDownTimes)
+          .best(s.shoe, s.second);
   const auto both = [&](const SplitHandOdds::Value& firstHand) {
     return firstHand.with(second.bust) + second.with(firstHand.bust) + 2 * insured;
   };
   const double stake = s.firstStake;
   const bool entering = s.moment == Situation::Moment::DoubleDownEntry;
   if (!entering && s.canHit) add(advice, Action::Hit, both(first.hit(s.shoe, s.first)), stake, true);
-  if (!entering && s.canStand) add(advice, Action::Stand, both(first.stand(s.shoe, s.first, stake)), stake, true);
+  if (!entering && s.canStand)
+    add(advice, Action::Stand, both(first.stand(s.shoe, s.first, stake)), stake, true);
   if (entering || s.canDoubleDown) {
     add(advice, Action::DoubleDown, both(first.doubleDown(s.shoe, s.first)), stake, true);
   }
@@ -135,15 +138,17 @@ void Advisor::adviseSecondHand(const Situation& s, Advice& advice) {
   const double firstInsured = s.firstSurrendered ? 0 : insured;
   SecondHandOdds odds(dealer_, s.up, {s.first, s.firstStake, s.firstSurrendered}, stake);
   const bool entering = s.moment == Situation::Moment::DoubleDownEntry;
-  if (!entering && s.canHit) add(advice, Action::Hit, odds.hit(s.shoe, s.second) + firstInsured + insured, stake);
+  if (!entering && s.canHit)
+    add(advice, Action::Hit, odds.hit(s.shoe, s.second) + firstInsured + insured, stake);
   if (!entering && s.canStand) {
     add(advice, Action::Stand, odds.stand(s.shoe, s.second) + firstInsured + insured, stake);
   }
   if (entering || s.canDoubleDown) {
-    add(advice, Action::DoubleDown,
-        odds.doubleDown(s.shoe, s.second, s.doubleStake) + firstInsured + insured, stake);
+    add(advice, Action::DoubleDown, odds.doubleDown(s.shoe, s.second, s.doubleStake) + firstInsured + insured,
+        stake);
   }
-  if (!entering && s.canSurrender) add(advice, Action::Surrender, odds.surrender(s.shoe) + firstInsured, stake);
+  if (!entering && s.canSurrender)
+    add(advice, Action::Surrender, odds.surrender(s.shoe) + firstInsured, stake);
 }
 
 Advice Advisor::advise(const Situation& s) {
@@ -157,19 +162,16 @@ Advice Advisor::advise(const Situation& s) {
     case Moment::DealerTurn:
       return advice;
     case Moment::FirstHand:
+    case Moment::SecondHand:
     case Moment::DoubleDownEntry:
     case Moment::InsuranceEntry:
       if (!s.split) {
         adviseFirstHand(s, advice);
-        break;
-      }
-      if (s.moment == Moment::FirstHand || s.moment == Moment::DoubleDownEntry) {
+      } else if (s.handInPlay == 2) {
+        adviseSecondHand(s, advice);
+      } else if (s.moment != Moment::InsuranceEntry) {
         adviseSplitFirstHand(s, advice);
-        break;
       }
-      break;
-    case Moment::SecondHand:
-      adviseSecondHand(s, advice);
       break;
   }
   sortBestFirst(advice);

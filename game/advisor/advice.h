@@ -30,11 +30,12 @@ struct Situation {
     DealerTurn,       // nothing left to choose
   };
   Moment moment = Moment::BetweenDeals;
-  Shoe shoe;  // the cards not seen, the hole card among them
+  Shoe shoe;   // the cards not seen, the hole card among them
   int up = 0;  // the dealer's up card, in points
   PlayerHand first, second;
   double firstStake = 0, secondStake = 0, insurance = 0;
   bool split = false;
+  int handInPlay = 1;  // 2 once play has passed to the second hand of a split
   bool firstSurrendered = false;
   // The buttons open now.
   bool canHit = false, canStand = false, canDoubleDown = false, canSplit = false, canSurrender = false,

@@ -61,9 +61,7 @@ struct Shoe {
   Shoe forDraw() const { return drawsLeft() > 0 ? *this : Shoe{CardsLeft::fullDeck(), 1}; }
   Shoe after(int points) const { return {pool.without(points), undealable}; }
   // The dealer's hole card, already dealt: it leaves the pool, not the deck.
-  Shoe afterHoleCard(int points) const {
-    return {pool.without(points), undealable > 1 ? undealable - 1 : 1};
-  }
+  Shoe afterHoleCard(int points) const { return {pool.without(points), undealable > 1 ? undealable - 1 : 1}; }
   bool operator==(const Shoe&) const = default;
   std::uint64_t key() const {
     return pool.key() | static_cast<std::uint64_t>(undealable < 7 ? undealable : 7) << 50;

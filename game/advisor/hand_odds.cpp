@@ -103,8 +103,8 @@ double SecondHandOdds::settle(const Shoe& shoe, const PlayerHand& hand, double s
   for (std::size_t d = 0; d < odds.size(); ++d) {
     if (odds[d] == 0) continue;
     const double dealer = static_cast<double>(d);
-    money += odds[d] * (firstPays(dealer, 2) + handPayment(handResult(total, dealer), total, hand.cards, stake,
-                                                           dealer, 2));
+    money += odds[d] * (firstPays(dealer, 2) +
+                        handPayment(handResult(total, dealer), total, hand.cards, stake, dealer, 2));
   }
   return money;
 }
@@ -172,12 +172,13 @@ SplitHandOdds::Value SplitHandOdds::stand(const Shoe& shoe, const PlayerHand& ha
 }
 
 SplitHandOdds::Value SplitHandOdds::hit(const Shoe& shoe, const PlayerHand& hand) {
-  return overNextCard(shoe, [&](const Shoe& after, int points) { return bestAfterHit(after, hand.plus(points)); });
+  return overNextCard(shoe,
+                      [&](const Shoe& after, int points) { return bestAfterHit(after, hand.plus(points)); });
 }
 
 SplitHandOdds::Value SplitHandOdds::doubleDown(const Shoe& shoe, const PlayerHand& hand) {
-  return overNextCard(shoe,
-                      [&](const Shoe& after, int points) { return stand(after, hand.plus(points), doubleStake_); });
+  return overNextCard(
+      shoe, [&](const Shoe& after, int points) { return stand(after, hand.plus(points), doubleStake_); });
 }
 
 SplitHandOdds::Value SplitHandOdds::bestAfterHit(const Shoe& shoe, const PlayerHand& hand) {

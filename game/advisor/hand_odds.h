@@ -35,7 +35,6 @@ class SingleHandOdds {
   // pressed on a hand of 21 or more.
   double settleNow(const Shoe& shoe, int up, const PlayerHand& hand, double stake);
 
-
  private:
   double bestPerUnit(const Shoe& shoe, int up, const PlayerHand& hand);
   double hitPerUnit(const Shoe& shoe, int up, const PlayerHand& hand);

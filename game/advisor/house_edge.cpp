@@ -4,8 +4,8 @@
 #include <cmath>
 #include <mutex>
 
-#include "game/advisor/advisor_thread.h"
 #include "game/advisor/advice_window.h"
+#include "game/advisor/advisor_thread.h"
 
 namespace game::advisor {
 namespace {

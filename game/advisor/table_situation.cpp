@@ -63,8 +63,8 @@ double doubleStakeOf(const Table& t) {
     if (secondHand) typed = std::nearbyint(typed);
     if (acceptsDoubledStake(t, typed)) return typed;
   }
-  double most = std::min(stake * rules::kDoubleDownTimes,
-                         stake + t.money.bankBalance - riskOf(t, stakesOnTable(t)));
+  double most =
+      std::min(stake * rules::kDoubleDownTimes, stake + t.money.bankBalance - riskOf(t, stakesOnTable(t)));
   if (secondHand) most = std::floor(most);
   return acceptsDoubledStake(t, most) ? most : stake;
 }
@@ -86,9 +86,7 @@ Situation situationOf(const Table& t) {
   s.shoe = shoeOf(t);
   if (s.moment == Situation::Moment::BetweenDeals) {
     const bool betting = inEntryMode(t, kBetEntry) && t.entry.bet > 0;
-    s.nextStake = betting                   ? t.entry.bet
-                  : t.entry.lastDealBet > 0 ? t.entry.lastDealBet
-                                            : kDefaultNextStake;
+    s.nextStake = betting ? t.entry.bet : t.entry.lastDealBet > 0 ? t.entry.lastDealBet : kDefaultNextStake;
     return s;
   }
   s.up = pointsOf(t.play.dealerCards[2]);
@@ -98,6 +96,7 @@ Situation situationOf(const Table& t) {
   s.secondStake = t.stakes.secondHandBet;
   s.insurance = t.stakes.insuranceBet;
   s.split = t.play.isSplit;
+  s.handInPlay = t.play.isSplit && t.play.activeHand == 2 ? 2 : 1;
   s.firstSurrendered = t.play.firstHandSurrendered;
   s.canHit = open(t.Command3);
   s.canStand = open(t.Command4);

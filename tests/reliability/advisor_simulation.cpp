@@ -38,34 +38,53 @@ using game::advisor::Situation;
 
 constexpr double kStake = 10;
 
+auto situationKey(const Situation& s) {
+  return std::make_tuple(s.shoe.key(), static_cast<int>(s.moment), s.up, s.first.hard, s.first.aces,
+                         s.first.cards, s.second.hard, s.second.aces, s.second.cards,
+                         std::make_tuple(s.firstStake, s.secondStake, s.insurance, s.split, s.handInPlay,
+                                         s.firstSurrendered, s.canHit, s.canStand, s.canDoubleDown,
+                                         s.canSplit, s.canSurrender, s.canInsure, s.doubleStake));
+}
+using SituationKey = decltype(situationKey(Situation{}));
+
 // The advisor's choices, kept by what the player can see: the same view
 // always gets the same choice, so each is worked out once.
 class Player {
  public:
   Action choose(const Table& t) {
     const Situation s = game::advisor::situationOf(t);
-    const auto key = keyOf(s);
+    const SituationKey key = situationKey(s);
     if (const auto found = chosen_.find(key); found != chosen_.end()) return found->second;
     const Advice advice = advisor_.advise(s);
     Action best = advice.actions.empty() ? Action::Stand : advice.actions.front().action;
-    // Insurance is listed apart, per 1 insured: taken when it gains.
-    for (const auto& a : advice.actions)
-      if (a.action == Action::Insurance && a.perUnit > 0 && s.first.total() < 21) best = Action::Insurance;
+    // Insurance is listed apart, per 1 insured. Taken (the most the table
+    // allows), it closes Surrender and a split settles it twice: taken when
+    // what is left then is worth more, as the next deal's reckoning has it.
+    const double insurable = std::floor(s.firstStake * 0.5) / s.firstStake;
+    double insured = 0, withSurrender = -1e300, without = -1e300, split = -1e300;
+    bool offered = false;
+    for (const auto& a : advice.actions) {
+      if (a.action == Action::Insurance) {
+        offered = s.first.total() < 21;
+        insured = insurable * a.perUnit;
+      } else {
+        withSurrender = std::max(withSurrender, a.perUnit);
+        if (a.action == Action::Split) split = a.perUnit;
+        if (a.action != Action::Surrender && a.action != Action::Split)
+          without = std::max(without, a.perUnit);
+      }
+    }
+    if (offered && insurable > 0 && insured + std::max(without, split + insured) > withSurrender) {
+      best = Action::Insurance;
+    }
     chosen_.emplace(key, best);
     return best;
   }
   game::advisor::Advisor& advisor() { return advisor_; }
 
  private:
-  static auto keyOf(const Situation& s) {
-    return std::make_tuple(s.shoe.key(), static_cast<int>(s.moment), s.up, s.first.hard, s.first.aces,
-                           s.first.cards, s.second.hard, s.second.aces, s.second.cards,
-                           std::make_tuple(s.firstStake, s.secondStake, s.insurance, s.split, s.firstSurrendered,
-                                           s.canHit, s.canStand, s.canDoubleDown, s.canSplit, s.canSurrender,
-                                           s.canInsure, s.doubleStake));
-  }
   game::advisor::Advisor advisor_;
-  std::map<decltype(keyOf(Situation{})), Action> chosen_;
+  std::map<SituationKey, Action> chosen_;
 };
 
 class Simulation {
@@ -192,7 +211,8 @@ int main(int argc, char** argv) {
       {"16 v 10", {"10C", "10H", "6D"}}, {"11 v 6", {"6C", "6H", "5D"}},
       {"9,9 v ace", {"9C", "1H", "9D"}}, {"ace,ace v 6", {"1C", "6H", "1D"}},
   };
-  std::printf("| state | action | advisor | simulated mean | standard error | z |\n|---|---|---|---|---|---|\n");
+  std::printf(
+      "| state | action | advisor | simulated mean | standard error | z |\n|---|---|---|---|---|---|\n");
   for (const State& state : states) {
     sim.deal(state.cards);
     const Situation start = game::advisor::situationOf(sim.table());
@@ -207,7 +227,8 @@ int main(int argc, char** argv) {
         if (i == 0 && a.action == Action::Insurance) {
           // Insured, the deal's value is the best of what is left, the
           // insurance counted in, per 1 of the hand's stake.
-          expected = sim.player().advisor().advise(game::advisor::situationOf(sim.table())).actions.front().perUnit;
+          expected =
+              sim.player().advisor().advise(game::advisor::situationOf(sim.table())).actions.front().perUnit;
         }
         result.add(sim.playOut(bank));
       }
@@ -233,7 +254,6 @@ int main(int argc, char** argv) {
   std::printf("\nhouse edge: advisor %+.5f, %ld deals %+.5f (standard error %.5f), z %+.2f\n", edge, deals,
               -played.mean(), played.error(), z);
   if (std::fabs(z) > 4) missed = true;
-  std::printf("%.0f s\n",
-              std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+  std::printf("%.0f s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   return missed ? 1 : 0;
 }
