@@ -79,8 +79,10 @@ int main(int argc, char** argv) {
     game::tableLoad(t);
     t.money.bankBalance = 1e9;
 
-    // The dealer's paths are laid out once per run, on the first advice.
+    // The dealer's paths are laid out once per run, each when first needed;
+    // here all at once, before the timing.
     const double firstStart = wallMilliseconds();
+    advisor.prepare();
     game::advisor::Situation first;
     first.shoe = {game::advisor::CardsLeft::fullDeck(), 1};
     first.moment = game::advisor::Situation::Moment::FirstHand;
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
     bench::report("tavorin.advice_first", wallMilliseconds() - firstStart, "ms");
 
     std::vector<double> wall, cpu;
+    char worst[160] = "";
     std::uniform_int_distribution<int> position(0, 40), coin(0, 3);
     while (static_cast<int>(wall.size()) < states) {
       shuffleTo(t, engine, position(engine));
@@ -116,6 +119,11 @@ int main(int argc, char** argv) {
       const game::advisor::Advice advice = advisor.advise(s);
       cpu.push_back(threadMilliseconds() - c0);
       wall.push_back(wallMilliseconds() - w0);
+      if (cpu.back() == *std::max_element(cpu.begin(), cpu.end())) {
+        std::snprintf(worst, sizeof worst, "hand %d (%d cards%s%s) against %d, %d cards unseen%s",
+                      s.first.hard, s.first.cards, s.first.aces > 0 ? ", an ace" : "",
+                      s.canSplit ? ", a pair" : "", s.up, s.shoe.pool.size(), s.split ? ", split" : "");
+      }
       if (advice.actions.empty()) std::fprintf(stderr, "a state with nothing to choose\n");
       t.Command4.click();
       if (t.play.dealInPlay) t.Command4.click();
@@ -127,6 +135,7 @@ int main(int argc, char** argv) {
     bench::report("tavorin.advice_cpu_median", bench::median(cpu), "ms");
     bench::report("tavorin.advice_cpu_p99", percentile(cpu, 0.99), "ms");
     bench::report("tavorin.advice_cpu_max", percentile(cpu, 1.0), "ms");
+    std::printf("tavorin.advice_slowest %s\n", worst);
 
     std::vector<double> next;
     for (int d = 0; d < decks; ++d) {
@@ -136,8 +145,10 @@ int main(int argc, char** argv) {
       advisor.nextDeal(s.shoe, 10);
       next.push_back(wallMilliseconds() - w0);
     }
-    bench::report("tavorin.next_deal_median", bench::median(next), "ms");
-    bench::report("tavorin.next_deal_max", percentile(next, 1.0), "ms");
+    if (!next.empty()) {
+      bench::report("tavorin.next_deal_median", bench::median(next), "ms");
+      bench::report("tavorin.next_deal_max", percentile(next, 1.0), "ms");
+    }
     const double e0 = wallMilliseconds();
     advisor.houseEdge();
     bench::report("tavorin.house_edge", wallMilliseconds() - e0, "ms");

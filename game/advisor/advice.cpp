@@ -47,6 +47,10 @@ std::string_view actionName(Action action) {
 
 Advisor::Advisor(AceRule dealerAces) : dealer_(dealerAces), single_(dealer_) {}
 
+void Advisor::prepare() {
+  dealer_.prepare();
+}
+
 double Advisor::insurancePerUnit(const Shoe& shoe, int up) {
   const double natural = dealer_.naturalChance(shoe, up);
   return natural * insurancePayment(1, true) + (1 - natural) * insurancePayment(1, false);
@@ -58,9 +62,10 @@ double Advisor::splitPair(const Shoe& shoe, int up, int pairCard, double firstSt
   // second hand's stake apart, each lending the other its bust chance.
   const PlayerHand one{pairCard, pairCard == 1 ? 1 : 0, 1};
   const auto play = [&](double stake) {
-    SplitHandOdds odds(dealer_, up, stake, stake * doubleFactor);
     SplitHandOdds::Value value;
     forEachCard(shoe.forDraw(), [&](int points, double chance, const Shoe& after) {
+      // The dealer's odds as they stand once the hand has its second card.
+      SplitHandOdds odds(dealer_, after, up, stake, stake * doubleFactor);
       const SplitHandOdds::Value next = odds.best(after, one.plus(points));
       value.money += chance * next.money;
       value.bust += chance * next.bust;
@@ -110,9 +115,9 @@ void Advisor::adviseSplitFirstHand(const Situation& s, Advice& advice) {
   // Approximated: each hand played as if alone (SplitHandOdds), each lending
   // the other its bust chance.
   const double insured = s.insurance > 0 ? s.insurance * insurancePerUnit(s.shoe, s.up) : 0;
-  SplitHandOdds first(dealer_, s.up, s.firstStake, s.doubleStake);
+  SplitHandOdds first(dealer_, s.shoe, s.up, s.firstStake, s.doubleStake);
   const SplitHandOdds::Value second =
-      SplitHandOdds(dealer_, s.up, s.secondStake, s.secondStake * rules::kDoubleDownTimes)
+      SplitHandOdds(dealer_, s.shoe, s.up, s.secondStake, s.secondStake * rules::kDoubleDownTimes)
           .best(s.shoe, s.second);
   const auto both = [&](const SplitHandOdds::Value& firstHand) {
     return firstHand.with(second.bust) + second.with(firstHand.bust) + 2 * insured;

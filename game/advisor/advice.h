@@ -73,6 +73,10 @@ class Advisor {
   // (an even stake, so the halves the table rounds down are whole).
   double houseEdge();
 
+  // Lays out every dealer path now (a fraction of a second) rather than
+  // each when first needed.
+  void prepare();
+
   // A long reckoning (the next deal, the house edge) checks this flag and
   // gives up, with a result of NaN, once it is set.
   void cancelWhen(const std::atomic<bool>* flag) { cancel_ = flag; }

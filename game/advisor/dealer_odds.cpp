@@ -25,7 +25,7 @@ const FallingFactorials kFalling;
 
 }  // namespace
 
-DealerOdds DealerOddsTable::byPaths(const Shoe& shoe, int upCard) const {
+DealerOdds DealerOddsTable::byPaths(const Shoe& shoe, const DealerPaths& paths) const {
   const auto& ff = kFalling.of;
   std::array<const double*, kPointValues + 1> countFalling{};
   for (int p = 1; p <= kPointValues; ++p)
@@ -35,7 +35,7 @@ DealerOdds DealerOddsTable::byPaths(const Shoe& shoe, int upCard) const {
   for (std::size_t k = 1; k < perOrder.size(); ++k)
     perOrder[k] = ff[n][k] > 0 ? 1 / ff[n][k] : 0;
   DealerOdds odds{};
-  for (const DealerPath& path : dealerPaths(aces_, upCard).paths) {
+  for (const DealerPath& path : paths.paths) {
     double ways = path.orders * perOrder[path.size];
     for (std::size_t k = 0; k < path.kinds; ++k)
       ways *= countFalling[path.points[k]][path.many[k]];
@@ -59,6 +59,12 @@ DealerOdds DealerOddsTable::standsOn(double total, bool moreThanTwo) const {
 DealerOdds DealerOddsTable::drawFrom(const Shoe& shoe, int hard, int aces, bool moreThanTwo) {
   const double total = countedTotal(hard, aces, aces_);
   if (!dealerDraws(total)) return standsOn(total, moreThanTwo);
+  // Once no draw of a path can run the deck out (a new deck, often) the
+  // paths from this hand take over.
+  const DealerPaths& paths = dealerPaths(aces_, hard, aces, moreThanTwo ? 3 : 2);
+  if (shoe.drawsLeft() >= paths.longest && shoe.pool.size() <= FallingFactorials::kMostCount) {
+    return byPaths(shoe, paths);
+  }
   const Shoe from = shoe.forDraw();
   const std::uint64_t key = from.key() | static_cast<std::uint64_t>(hard) << 53 |
                             static_cast<std::uint64_t>(aces) << 58 |
@@ -82,9 +88,9 @@ DealerOdds DealerOddsTable::finalHand(const Shoe& shoe, int upCard) {
   DealerOdds odds{};
   // The hole card is dealt already; the paths hold while no draw on them can
   // run the deck out.
-  if (shoe.drawsLeft() >= dealerPaths(aces_, upCard).longest - 1 &&
-      shoe.pool.size() <= FallingFactorials::kMostCount) {
-    odds = byPaths(shoe, upCard);
+  const DealerPaths& paths = dealerPaths(aces_, upCard);
+  if (shoe.drawsLeft() >= paths.longest - 1 && shoe.pool.size() <= FallingFactorials::kMostCount) {
+    odds = byPaths(shoe, paths);
   } else {
     const double n = shoe.pool.size();
     for (int hole = 1; hole <= kPointValues; ++hole) {
@@ -110,6 +116,17 @@ TwoCardOdds DealerOddsTable::twoCards(const Shoe& shoe, int upCard) const {
     odds[static_cast<std::size_t>(total)] += c / n;
   }
   return odds;
+}
+
+void DealerOddsTable::prepare() const {
+  for (int up = 1; up <= kPointValues; ++up)
+    dealerPaths(aces_, up);
+  for (int hard = 2; hard < 17; ++hard) {
+    for (int aces = 0; aces <= 2; ++aces) {
+      for (int cards = 2; cards <= 3; ++cards)
+        if (dealerDraws(countedTotal(hard, aces, aces_))) dealerPaths(aces_, hard, aces, cards);
+    }
+  }
 }
 
 double DealerOddsTable::naturalChance(const Shoe& shoe, int upCard) const {

@@ -14,6 +14,8 @@
 
 namespace game::advisor {
 
+struct DealerPaths;
+
 // The dealer's final hands the settlement tells apart: 17 to 21 of three or
 // more cards, a bust, and a natural.
 struct DealerHand {
@@ -41,13 +43,15 @@ class DealerOddsTable {
   DealerOdds finalHand(const Shoe& shoe, int upCard);
   // The dealer's two cards alone.
   TwoCardOdds twoCards(const Shoe& shoe, int upCard) const;
+  // Lays out the paths of every up card and every hand the dealer draws to.
+  void prepare() const;
   // The chance that the hole card makes a natural.
   double naturalChance(const Shoe& shoe, int upCard) const;
 
  private:
   DealerOdds drawFrom(const Shoe& shoe, int hard, int aces, bool moreThanTwo);
   DealerOdds standsOn(double total, bool moreThanTwo) const;
-  DealerOdds byPaths(const Shoe& shoe, int upCard) const;
+  DealerOdds byPaths(const Shoe& shoe, const DealerPaths& paths) const;
 
   AceRule aces_;
   FlatMemo<DealerOdds> hands_;

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <mutex>
+#include <tuple>
 
 #include "game/advisor/dealer_odds.h"
 
@@ -42,9 +43,9 @@ struct Walk {
   }
 };
 
-DealerPaths makePaths(AceRule rule, int up) {
+DealerPaths makePaths(AceRule rule, int hard, int aces, int cards) {
   Walk walk{rule, {}, {}};
-  walk.from(up, up == 1 ? 1 : 0, 1);
+  walk.from(hard, aces, cards);
   DealerPaths made;
   for (const auto& [drawn, found] : walk.found) {
     DealerPath path;
@@ -66,13 +67,17 @@ DealerPaths makePaths(AceRule rule, int up) {
 
 }  // namespace
 
-const DealerPaths& dealerPaths(AceRule dealerAces, int upCard) {
-  static std::array<std::array<DealerPaths, kPointValues + 1>, 2> made;
-  static std::array<std::array<std::once_flag, kPointValues + 1>, 2> once;
-  const std::size_t r = dealerAces == AceRule::SingleAce ? 1 : 0;
-  const std::size_t u = static_cast<std::size_t>(upCard);
-  std::call_once(once[r][u], [&] { made[r][u] = makePaths(dealerAces, upCard); });
-  return made[r][u];
+const DealerPaths& dealerPaths(AceRule dealerAces, int hard, int aces, int cards) {
+  static std::mutex made;
+  static std::map<std::tuple<AceRule, int, int, int>, DealerPaths> paths;
+  const auto key = std::make_tuple(dealerAces, hard, aces > 2 ? 2 : aces, cards > 3 ? 3 : cards);
+  std::lock_guard lock(made);
+  auto found = paths.find(key);
+  if (found == paths.end()) {
+    found = paths.emplace(key, makePaths(dealerAces, hard, std::get<2>(key), std::get<3>(key))).first;
+  }
+  // A map's elements stay where they are as others are added.
+  return found->second;
 }
 
 }  // namespace game::advisor

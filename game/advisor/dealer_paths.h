@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Every way the dealer's hand can end from one up card, as the multiset of
+// Every way the dealer's hand can end from one up card (or from any hand), as the multiset of
 // cards drawn (the hole card with them) and how many orders of those cards
 // the drawing rule allows. The chance of one path in a pool is then the
 // number of orders times a product of counts: the same for any pool, so it
@@ -32,7 +32,12 @@ struct DealerPaths {
   int longest = 0;  // the most cards a path draws
 };
 
-// The paths for an up card under a dealer's ace rule; made once, kept.
-const DealerPaths& dealerPaths(AceRule dealerAces, int upCard);
+// The paths from a dealer's hand (its hard total, its aces, two or more for
+// many, its cards: 1 for the up card alone, 3 for three or more) under a
+// dealer's ace rule; made when first asked for, kept.
+const DealerPaths& dealerPaths(AceRule dealerAces, int hard, int aces, int cards);
+inline const DealerPaths& dealerPaths(AceRule dealerAces, int upCard) {
+  return dealerPaths(dealerAces, upCard, upCard == 1 ? 1 : 0, 1);
+}
 
 }  // namespace game::advisor

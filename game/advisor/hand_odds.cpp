@@ -55,7 +55,8 @@ double SingleHandOdds::hitPerUnit(const Shoe& shoe, int up, const PlayerHand& ha
 double SingleHandOdds::bestPerUnit(const Shoe& shoe, int up, const PlayerHand& hand) {
   const std::uint64_t key = positionKey(shoe, up, hand);
   if (const double* known = perUnit_.find(key)) return *known;
-  const double best = std::max(stand(shoe, up, hand, 1), hitPerUnit(shoe, up, hand));
+  const double hitting = hitPerUnit(shoe, up, hand);
+  const double best = hand.mustHit() ? hitting : std::max(stand(shoe, up, hand, 1), hitting);
   perUnit_.insert(key, best);
   return best;
 }
@@ -117,7 +118,8 @@ double SecondHandOdds::best(const Shoe& shoe, const PlayerHand& hand) {
   if (hand.total() >= 21) return stand(shoe, hand);
   const std::uint64_t key = positionKey(shoe, up_, hand);
   if (const double* known = memo_.find(key)) return *known;
-  const double value = std::max(stand(shoe, hand), hit(shoe, hand));
+  const double hitting = hit(shoe, hand);
+  const double value = hand.mustHit() ? hitting : std::max(stand(shoe, hand), hitting);
   memo_.insert(key, value);
   return value;
 }
@@ -165,9 +167,10 @@ SplitHandOdds::Value SplitHandOdds::overNextCard(const Shoe& shoe, Next&& next) 
 
 SplitHandOdds::Value SplitHandOdds::stand(const Shoe& shoe, const PlayerHand& hand, double stake) {
   const double total = hand.total();
-  const double played = payAgainst(dealer_.finalHand(shoe, up_), total, hand.cards, stake);
+  (void)shoe;
+  const double played = payAgainst(dealerPlays_, total, hand.cards, stake);
   if (total <= 21) return {played, 0, 0};
-  const double unplayed = payAgainstTwo(dealer_.twoCards(shoe, up_), total, hand.cards, stake);
+  const double unplayed = payAgainstTwo(dealerStands_, total, hand.cards, stake);
   return {played, 1, unplayed - played};
 }
 
@@ -185,9 +188,12 @@ SplitHandOdds::Value SplitHandOdds::bestAfterHit(const Shoe& shoe, const PlayerH
   if (hand.total() >= 21) return stand(shoe, hand, stake_);
   const std::uint64_t key = positionKey(shoe, up_, hand);
   if (const Value* known = memo_.find(key)) return *known;
-  const Value standing = stand(shoe, hand, stake_);
   const Value hitting = hit(shoe, hand);
-  const Value value = hitting.money > standing.money ? hitting : standing;
+  Value value = hitting;
+  if (!hand.mustHit()) {
+    const Value standing = stand(shoe, hand, stake_);
+    if (standing.money >= hitting.money) value = standing;
+  }
   memo_.insert(key, value);
   return value;
 }

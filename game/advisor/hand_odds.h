@@ -16,6 +16,10 @@ struct PlayerHand {
   int aces = 0;
   int cards = 0;
   double total() const { return countedTotal(hard, aces, AceRule::AnyAce); }
+  // No card can take it over 21 and every card raises its total, so taking
+  // one and standing beats standing now: the dealer's cards come from the
+  // same unseen cards either way. Its stand need not be worked out.
+  bool mustHit() const { return aces == 0 && hard <= 11; }
   PlayerHand plus(int points) const { return {hard + points, aces + (points == 1 ? 1 : 0), cards + 1}; }
   bool operator==(const PlayerHand&) const = default;
 };
@@ -77,9 +81,10 @@ class SecondHandOdds {
 // other hand busts too the dealer does not draw and the bust loses: `shift`
 // is what that costs per unit of the other hand's bust chance, which the
 // caller lends it as if the two were independent. Approximated: the play is
-// chosen as if the other hand never busted, the cards the other hand takes
-// are left out, and so are a doubled or surrendered second hand that settles
-// before the dealer draws.
+// chosen as if the other hand never busted; the dealer's odds are those of
+// the cards unseen when the split is reckoned, whatever the hands take; and
+// a doubled or surrendered second hand that settles before the dealer draws
+// is left out.
 class SplitHandOdds {
  public:
   struct Value {
@@ -88,8 +93,12 @@ class SplitHandOdds {
     double shift = 0;  // money added per unit of the other hand's bust chance
     double with(double otherBusts) const { return money + otherBusts * shift; }
   };
-  SplitHandOdds(DealerOddsTable& dealer, int up, double stake, double doubleStake)
-      : dealer_(dealer), up_(up), stake_(stake), doubleStake_(doubleStake) {}
+  SplitHandOdds(DealerOddsTable& dealer, const Shoe& dealerShoe, int up, double stake, double doubleStake)
+      : up_(up),
+        stake_(stake),
+        doubleStake_(doubleStake),
+        dealerPlays_(dealer.finalHand(dealerShoe, up)),
+        dealerStands_(dealer.twoCards(dealerShoe, up)) {}
 
   // Best play from a hand of two cards or more, Double Down open with two.
   Value best(const Shoe& shoe, const PlayerHand& hand);
@@ -102,10 +111,11 @@ class SplitHandOdds {
   template <typename Next>
   Value overNextCard(const Shoe& shoe, Next&& next);
 
-  DealerOddsTable& dealer_;
   int up_;
   double stake_;
   double doubleStake_;
+  DealerOdds dealerPlays_;
+  TwoCardOdds dealerStands_;
   FlatMemo<Value> memo_;
 };
 

@@ -6,6 +6,7 @@
 // Then whole deals from a new deck, played at best, against the house edge.
 //   advisor_simulation [continuations per action, default 1000000]
 //                      [deals for the house edge, default 10000000] [seed, default 1]
+//                      [only the action of this name, default all]
 // Prints a table row per action; exits non-zero when an exact value misses.
 
 #include <algorithm>
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
   const long continuations = argc > 1 ? std::atol(argv[1]) : 1000000;
   const long deals = argc > 2 ? std::atol(argv[2]) : 10000000;
   const unsigned seed = argc > 3 ? static_cast<unsigned>(std::atol(argv[3])) : 1;
+  const std::string only = argc > 4 ? argv[4] : "";
   const auto started = std::chrono::steady_clock::now();
   Simulation sim(seed);
   bool missed = false;
@@ -211,13 +213,16 @@ int main(int argc, char** argv) {
       {"16 v 10", {"10C", "10H", "6D"}}, {"11 v 6", {"6C", "6H", "5D"}},
       {"9,9 v ace", {"9C", "1H", "9D"}}, {"ace,ace v 6", {"1C", "6H", "1D"}},
   };
-  std::printf(
-      "| state | action | advisor | simulated mean | standard error | z |\n|---|---|---|---|---|---|\n");
-  for (const State& state : states) {
+  if (continuations > 0) {
+    std::printf(
+        "| state | action | advisor | simulated mean | standard error | z |\n|---|---|---|---|---|---|\n");
+  }
+  for (const State& state : continuations > 0 ? states : std::vector<State>{}) {
     sim.deal(state.cards);
     const Situation start = game::advisor::situationOf(sim.table());
     const Advice advice = sim.player().advisor().advise(start);
     for (const auto& a : advice.actions) {
+      if (!only.empty() && game::advisor::actionName(a.action) != only) continue;
       Mean result;
       double expected = a.perUnit;
       for (long i = 0; i < continuations; ++i) {
@@ -232,7 +237,9 @@ int main(int argc, char** argv) {
         }
         result.add(sim.playOut(bank));
       }
-      const double z = (result.mean() - expected) / result.error();
+      // Surrender costs the same every time: no spread, nothing to divide by.
+      const double gap = result.mean() - expected;
+      const double z = result.error() > 0 ? gap / result.error() : (std::fabs(gap) < 1e-12 ? 0 : HUGE_VAL);
       const bool exact = !a.approximate;
       std::printf("| %s | %s%s | %+.5f | %+.5f | %.5f | %+.2f |\n", state.name.c_str(),
                   std::string(game::advisor::actionName(a.action)).c_str(), exact ? "" : " (approximate)",
