@@ -54,8 +54,9 @@ class DealerOddsTable {
   DealerOdds byPaths(const Shoe& shoe, const DealerPaths& paths) const;
 
   AceRule aces_;
-  FlatMemo<DealerOdds> hands_;
-  FlatMemo<DealerOdds> deals_;
+  // About 10 MB each at most: a long session forgets, rather than grow.
+  FlatMemo<DealerOdds> hands_{1 << 16};
+  FlatMemo<DealerOdds> deals_{1 << 16};
 };
 
 }  // namespace game::advisor

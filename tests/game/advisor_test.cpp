@@ -111,6 +111,30 @@ TEST(Advisor, WorksOutADeckOfTensExactly) {
   EXPECT_EQ(advice.actions.back().action, Action::DoubleDown);
 }
 
+// The second hand of a split, the first standing on 18, in a deck of tens
+// against a 6: each action meets one of the table's own settlements.
+TEST(Advisor, SettlesTheSecondSplitHandAsTheTableDoes) {
+  Situation s = twelveAgainstSixInTens();
+  s.moment = Situation::Moment::SecondHand;
+  s.split = true;
+  s.handInPlay = 2;
+  s.first = PlayerHand{10, 0, 1}.plus(8);
+  s.second = PlayerHand{10, 0, 1}.plus(2);
+  s.secondStake = 10;
+  Advisor advisor;
+  const Advice advice = advisor.advise(s);
+  // The dealer's 16 draws a ten: both hands win.
+  EXPECT_DOUBLE_EQ(valueOf(advice, Action::Stand), 2);
+  // The second hand busts, the dealer still draws and busts: a push, the
+  // first hand wins.
+  EXPECT_DOUBLE_EQ(valueOf(advice, Action::Hit), 1);
+  // Doubled and bust, the deal settles at once: the first hand's 18 beats the
+  // dealer's two cards (16), the doubled stake is lost.
+  EXPECT_DOUBLE_EQ(valueOf(advice, Action::DoubleDown), (10 - 20) / 10.0);
+  // Surrendered, the same at once: 18 beats 16, half the stake is lost.
+  EXPECT_DOUBLE_EQ(valueOf(advice, Action::Surrender), (10 - 5) / 10.0);
+}
+
 TEST(Advisor, RoundsTheSurrenderChargeAsTheTableDoes) {
   Situation s = twelveAgainstSixInTens();
   s.firstStake = 15;  // charged floor(7.5) = 7
