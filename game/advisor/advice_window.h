@@ -16,15 +16,25 @@ namespace game::advisor {
 
 class AdvisorThread;
 
-// The figures as the window writes them, one line each.
-std::string adviceText(const Advice& advice, const Situation& situation);
+// The figures as the window writes them: a heading, the names and the
+// figures one a line, and a note.
+struct AdviceText {
+  std::string heading, names, figures, note;
+};
+AdviceText adviceText(const Advice& advice, const Situation& situation);
 
 class AdviceWindow : public platform::Form {
  public:
   AdviceWindow(Table& table, AdvisorThread& thread);
 
-  Control Label1;    // the figures
+  Control Label1;    // the heading
+  Control Label2;    // the actions' names, one a line
+  Control Label3;    // their figures, beside them
+  Control Label4;    // a note
   Control Command1;  // "Close"
+
+  // Everything the window says, for tests and the screen reader.
+  std::string shownText() const;
 
   // Asks the advisor again when the table has changed since the last time.
   void update();
@@ -32,6 +42,8 @@ class AdviceWindow : public platform::Form {
  private:
   Table& table_;
   AdvisorThread& thread_;
+  void show(const AdviceText& text);
+
   Situation asked_;
   bool everAsked_ = false;
   // Tells a late answer from the one to the latest question.

@@ -260,7 +260,7 @@ TEST_F(AdviceWindowTest, KeyAShowsTheAdviceBesideTheTableAndFollowsThePlay) {
   ASSERT_EQ(host.besideForms.size(), 1U);
   EXPECT_EQ(host.besideForms[0], t.adviceWindow.get());
   settle();
-  const std::string pair = window().Label1.caption;
+  const std::string pair = window().shownText();
   EXPECT_NE(pair.find("Split"), std::string::npos) << pair;
   EXPECT_NE(pair.find("Surrender"), std::string::npos) << pair;
   EXPECT_NE(pair.find("approximate"), std::string::npos) << pair;
@@ -269,7 +269,7 @@ TEST_F(AdviceWindowTest, KeyAShowsTheAdviceBesideTheTableAndFollowsThePlay) {
   window().onRefresh();
   EXPECT_EQ(window().Label1.caption, "Working it out ...");
   settle();
-  const std::string hit = window().Label1.caption;
+  const std::string hit = window().shownText();
   EXPECT_EQ(hit.find("Split"), std::string::npos) << hit;
   EXPECT_NE(hit.find("Stand"), std::string::npos) << hit;
 }
@@ -280,7 +280,7 @@ TEST_F(AdviceWindowTest, BetweenDealsShowsTheNextDeal) {
   t.Command4.click();
   t.mnuItemAdvice.click();
   settle();
-  const std::string text = window().Label1.caption;
+  const std::string text = window().shownText();
   EXPECT_NE(text.find("Next deal"), std::string::npos) << text;
   EXPECT_NE(text.find("10 cards to deal"), std::string::npos) << text;
 }
@@ -295,7 +295,7 @@ TEST_F(AdviceWindowTest, AnAnswerToAnOlderQuestionIsNotShown) {
   host.doEvents();
   EXPECT_EQ(window().Label1.caption, "Working it out ...");
   settle();
-  EXPECT_NE(window().Label1.caption.find("Next deal"), std::string::npos);
+  EXPECT_NE(window().shownText().find("Next deal"), std::string::npos);
 }
 
 TEST(HouseEdgeSentence, SaysWhoGainsAndWhileItIsWorkedOut) {
