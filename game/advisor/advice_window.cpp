@@ -43,8 +43,8 @@ AdviceText adviceText(const Advice& advice, const Situation& situation) {
   bool approximate = false;
   for (const ActionValue& a : advice.actions) {
     const std::string end = text.names.empty() ? "" : "\n";
-    text.names += end + std::string(actionName(a.action));
-    text.figures += end + figure(a.perUnit) + (a.approximate ? " *" : "  ");
+    text.names += end + std::string(actionName(a.action)) + (a.approximate ? " *" : "");
+    text.figures += end + figure(a.perUnit);
     approximate = approximate || a.approximate;
     if (a.action == Action::Insurance && situation.first.total() < 21)
       text.note = "Insurance: for each 1 insured.";

@@ -52,6 +52,8 @@ void QtHost::showBeside(Form& form) {
   QWidget* mainWindow = QApplication::activeWindow();
   auto* dialog = new FormDialog(form, mainWindow);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // Closing the main window still ends the program; this one goes with it.
+  dialog->setAttribute(Qt::WA_QuitOnClose, false);
   dialog->setModal(false);
   if (mainWindow) {
     // Beside the main window's right edge, so it covers none of the table.

@@ -221,6 +221,8 @@ int main(int argc, char** argv) {
     sim.deal(state.cards);
     const Situation start = game::advisor::situationOf(sim.table());
     const Advice advice = sim.player().advisor().advise(start);
+    // The deal dealt to read the advice is played out, so the next can be dealt.
+    sim.playOut(sim.table().money.bankBalance);
     for (const auto& a : advice.actions) {
       if (!only.empty() && game::advisor::actionName(a.action) != only) continue;
       Mean result;
