@@ -228,8 +228,8 @@ int main(int argc, char** argv) {
       Mean result;
       double expected = a.perUnit;
       for (long i = 0; i < continuations; ++i) {
-        sim.deal(state.cards);
         const double bank = sim.table().money.bankBalance;
+        sim.deal(state.cards);
         sim.take(a.action);
         if (i == 0 && a.action == Action::Insurance) {
           // Insured, the deal's value is the best of what is left, the
@@ -255,8 +255,10 @@ int main(int argc, char** argv) {
   const double edge = sim.player().advisor().houseEdge();
   Mean played;
   for (long i = 0; i < deals; ++i) {
-    sim.deal({});
+    // Read before the deal: a natural against a card other than an ace is
+    // settled by the deal itself.
     const double bank = sim.table().money.bankBalance;
+    sim.deal({});
     played.add(sim.playOut(bank));
   }
   const double z = (-played.mean() - edge) / played.error();
