@@ -56,15 +56,37 @@ double Advisor::insurancePerUnit(const Shoe& shoe, int up) {
   return natural * insurancePayment(1, true) + (1 - natural) * insurancePayment(1, false);
 }
 
-double Advisor::splitPair(const Shoe& shoe, int up, int pairCard, double firstStake, double secondStake,
-                          double doubleFactor) {
-  // Each new hand takes one card to the pair card; both are played alike, the
-  // second hand's stake apart, each lending the other its bust chance.
+double Advisor::secondHandAfter(const Shoe& shoe, int up, const SplitHandOdds::Ends& firstEnds,
+                                double firstStake, double firstDoubled, const PlayerHand& second,
+                                bool secondDealt, double secondStake) {
+  // The second hand is played exactly after each way the first can end: it
+  // settles with it, and a surrender or a doubled bust settles the first
+  // against the dealer's two cards at once.
+  SecondHandAfter after(dealer_, up, firstEnds, firstStake, firstDoubled, secondStake);
+  SecondHandAfter::Values values{};
+  if (secondDealt) {
+    values = after.best(shoe, second);
+  } else {
+    forEachCard(shoe.forDraw(), [&](int points, double chance, const Shoe& next) {
+      const SecondHandAfter::Values v = after.best(next, second.plus(points));
+      for (std::size_t k = 0; k < values.size(); ++k)
+        values[k] += chance * v[k];
+    });
+  }
+  double money = 0;
+  for (std::size_t k = 0; k < values.size(); ++k)
+    money += firstEnds[k] * values[k];
+  return money;
+}
+
+double Advisor::splitPairQuickly(const Shoe& shoe, int up, int pairCard, double firstStake,
+                                 double secondStake, double doubleFactor) {
+  // Both hands played alike, each as if alone, each lending the other its
+  // bust chance: what the next deal's reckoning uses, to stay within a second.
   const PlayerHand one{pairCard, pairCard == 1 ? 1 : 0, 1};
   const auto play = [&](double stake) {
     SplitHandOdds::Value value;
     forEachCard(shoe.forDraw(), [&](int points, double chance, const Shoe& after) {
-      // The dealer's odds as they stand once the hand has its second card.
       SplitHandOdds odds(dealer_, after, up, stake, stake * doubleFactor);
       const SplitHandOdds::Value next = odds.best(after, one.plus(points));
       value.money += chance * next.money;
@@ -77,6 +99,22 @@ double Advisor::splitPair(const Shoe& shoe, int up, int pairCard, double firstSt
   if (firstStake == secondStake) return 2 * first.with(first.bust);
   const SplitHandOdds::Value second = play(secondStake);
   return first.with(second.bust) + second.with(first.bust);
+}
+
+double Advisor::splitPair(const Shoe& shoe, int up, int pairCard, double firstStake, double secondStake,
+                          double doubleFactor) {
+  // The first hand takes one card to the pair card and is played as if
+  // alone; the second is then played exactly after each way the first ends.
+  const PlayerHand one{pairCard, pairCard == 1 ? 1 : 0, 1};
+  SplitHandOdds::Ends ends{};
+  forEachCard(shoe.forDraw(), [&](int points, double chance, const Shoe& after) {
+    // The dealer's odds as they stand once the hand has its second card.
+    SplitHandOdds odds(dealer_, after, up, firstStake, firstStake * doubleFactor);
+    const SplitHandOdds::Value next = odds.best(after, one.plus(points));
+    for (std::size_t k = 0; k < ends.size(); ++k)
+      ends[k] += chance * next.ends[k];
+  });
+  return secondHandAfter(shoe, up, ends, firstStake, firstStake * doubleFactor, one, false, secondStake);
 }
 
 void Advisor::adviseFirstHand(const Situation& s, Advice& advice) {
@@ -112,15 +150,14 @@ void Advisor::adviseFirstHand(const Situation& s, Advice& advice) {
 }
 
 void Advisor::adviseSplitFirstHand(const Situation& s, Advice& advice) {
-  // Approximated: each hand played as if alone (SplitHandOdds), each lending
-  // the other its bust chance.
+  // Approximated: the first hand played as if alone (SplitHandOdds), the
+  // second exactly after each way it ends.
   const double insured = s.insurance > 0 ? s.insurance * insurancePerUnit(s.shoe, s.up) : 0;
   SplitHandOdds first(dealer_, s.shoe, s.up, s.firstStake, s.doubleStake);
-  const SplitHandOdds::Value second =
-      SplitHandOdds(dealer_, s.shoe, s.up, s.secondStake, s.secondStake * rules::kDoubleDownTimes)
-          .best(s.shoe, s.second);
   const auto both = [&](const SplitHandOdds::Value& firstHand) {
-    return firstHand.with(second.bust) + second.with(firstHand.bust) + 2 * insured;
+    return secondHandAfter(s.shoe, s.up, firstHand.ends, s.firstStake, s.doubleStake, s.second, true,
+                           s.secondStake) +
+           2 * insured;
   };
   const double stake = s.firstStake;
   const bool entering = s.moment == Situation::Moment::DoubleDownEntry;
@@ -130,10 +167,14 @@ void Advisor::adviseSplitFirstHand(const Situation& s, Advice& advice) {
   if (entering || s.canDoubleDown) {
     add(advice, Action::DoubleDown, both(first.doubleDown(s.shoe, s.first)), stake, true);
   }
-  // A surrendered hand cannot bust: the other hand's bust pushes against a
-  // bust dealer.
   if (!entering && s.canSurrender) {
-    add(advice, Action::Surrender, -surrenderCharge(stake) + second.money + insured, stake, true);
+    // The second hand is then played exactly, Surrender still open to it.
+    SecondHandOdds second(dealer_, s.up, {s.first, s.firstStake, true}, s.secondStake);
+    double value = std::max({second.stand(s.shoe, s.second), second.hit(s.shoe, s.second),
+                             second.doubleDown(s.shoe, s.second, s.secondStake * rules::kDoubleDownTimes),
+                             second.surrender(s.shoe)});
+    if (s.second.total() >= 21) value = second.stand(s.shoe, s.second);
+    add(advice, Action::Surrender, value + insured, stake, true);
   }
 }
 
@@ -213,7 +254,7 @@ double Advisor::nextDeal(const Shoe& shoe, double stake) {
           // the two are the same rank, and twenty is never worth splitting.
           double split = -1e300;
           if (p1 == p2 && p1 != 10) {
-            split = splitPair(x, up, p1, stake, secondStake, rules::kDoubleDownTimes);
+            split = splitPairQuickly(x, up, p1, stake, secondStake, rules::kDoubleDownTimes);
           }
           value = std::max({played, split, -surrenderCharge(stake)});
           if (up == 1 && hand.total() < 21 && insurance > 0) {

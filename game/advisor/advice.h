@@ -84,15 +84,21 @@ class Advisor {
   DealerOddsTable& dealer() { return dealer_; }
   SingleHandOdds& single() { return single_; }
 
-  // The value of splitting a pair, each new hand played as SplitHandOdds
-  // says; with stakes for the first and second hand.
+  // The value of splitting a pair, with stakes for the first and second
+  // hand: the first hand played as SplitHandOdds says, the second at best
+  // after each way the first ends (SecondHandAfter).
   double splitPair(const Shoe& shoe, int up, int pairCard, double firstStake, double secondStake,
                    double doubleFactor);
+  // The same, quicker and less close (each hand reckoned alone).
+  double splitPairQuickly(const Shoe& shoe, int up, int pairCard, double firstStake, double secondStake,
+                          double doubleFactor);
 
  private:
   void adviseFirstHand(const Situation& s, Advice& advice);
   void adviseSecondHand(const Situation& s, Advice& advice);
   void adviseSplitFirstHand(const Situation& s, Advice& advice);
+  double secondHandAfter(const Shoe& shoe, int up, const SplitHandOdds::Ends& firstEnds, double firstStake,
+                         double firstDoubled, const PlayerHand& second, bool secondDealt, double secondStake);
   double insurancePerUnit(const Shoe& shoe, int up);
 
   DealerOddsTable dealer_;

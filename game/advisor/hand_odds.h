@@ -6,6 +6,8 @@
 // split (the first hand is finished then); a hand of a split still to be
 // played is approximated (see SplitHandOdds).
 
+#include <vector>
+
 #include "game/advisor/dealer_odds.h"
 
 namespace game::advisor {
@@ -87,10 +89,15 @@ class SecondHandOdds {
 // is left out.
 class SplitHandOdds {
  public:
+  // How the hand ends, for the second hand to be played after it: by its
+  // total 0 to 21, a two-card 21 (22), over 21 (23); doubled or not.
+  static constexpr std::size_t kEnds = 24;
+  using Ends = std::array<double, 2 * kEnds>;
   struct Value {
     double money = 0;
     double bust = 0;   // the chance that this hand ends over 21
     double shift = 0;  // money added per unit of the other hand's bust chance
+    Ends ends{};       // the chance of each end; doubled ends after the first kEnds
     double with(double otherBusts) const { return money + otherBusts * shift; }
   };
   SplitHandOdds(DealerOddsTable& dealer, const Shoe& dealerShoe, int up, double stake, double doubleStake)
@@ -102,7 +109,7 @@ class SplitHandOdds {
 
   // Best play from a hand of two cards or more, Double Down open with two.
   Value best(const Shoe& shoe, const PlayerHand& hand);
-  Value stand(const Shoe& shoe, const PlayerHand& hand, double stake);
+  Value stand(const Shoe& shoe, const PlayerHand& hand, double stake, bool doubled = false);
   Value hit(const Shoe& shoe, const PlayerHand& hand);
   Value doubleDown(const Shoe& shoe, const PlayerHand& hand);
 
@@ -117,6 +124,39 @@ class SplitHandOdds {
   DealerOdds dealerPlays_;
   TwoCardOdds dealerStands_;
   FlatMemo<Value> memo_;
+};
+
+// The second hand of a split played at best after each way the first hand
+// can end (SplitHandOdds::Ends), with every settlement of the table and the
+// dealer's odds of the cards unseen at each position: one recursion gives the
+// value for every end at once.
+class SecondHandAfter {
+ public:
+  static constexpr std::size_t kEnds = 2 * SplitHandOdds::kEnds;
+  using Values = std::array<double, kEnds>;
+  SecondHandAfter(DealerOddsTable& dealer, int up, const SplitHandOdds::Ends& firstEnds, double firstStake,
+                  double firstDoubled, double stake);
+
+  // Best play of the second hand from its two cards, for each end.
+  Values best(const Shoe& shoe, const PlayerHand& hand);
+
+ private:
+  Values settle(const Shoe& shoe, const PlayerHand& hand, double stake, bool dealerPlays);
+  Values bestAfterHit(const Shoe& shoe, const PlayerHand& hand);
+  Values hit(const Shoe& shoe, const PlayerHand& hand);
+
+  DealerOddsTable& dealer_;
+  int up_;
+  double stake_;
+  std::vector<std::size_t> ends_;  // the ends that can happen
+  std::array<PlayerHand, kEnds> first_{};
+  std::array<double, kEnds> firstStake_{};
+  std::array<bool, kEnds> canSurrender_{};
+  // What the first hand of each end brings against each final dealer hand,
+  // and against each total of the dealer's two cards.
+  std::array<DealerOdds, kEnds> firstAgainstPlay_{};
+  std::array<TwoCardOdds, kEnds> firstAgainstTwo_{};
+  FlatMemo<Values> memo_;
 };
 
 // The key of a player position in a memo: the shoe, the hand's hard total
