@@ -292,7 +292,15 @@ TEST_F(AdviceWindowTest, AnAnswerToAnOlderQuestionIsNotShown) {
   advisor::advisorThreadOf(t).waitUntilIdle();
   t.Command4.click();  // the deal ends before the first answer is read
   window().onRefresh();
-  host.doEvents();
+  // Only the first answer, posted before the second question was asked.
+  std::function<void()> firstAnswer;
+  {
+    std::lock_guard lock(host.postedMutex);
+    ASSERT_FALSE(host.posted.empty());
+    firstAnswer = std::move(host.posted.front());
+    host.posted.pop_front();
+  }
+  firstAnswer();
   EXPECT_EQ(window().Label1.caption, "Working it out ...");
   settle();
   EXPECT_NE(window().shownText().find("Next deal"), std::string::npos);
