@@ -19,7 +19,8 @@ runs=${RUNS:-5}
 cd "$repo"
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target quillmere_transfer_bench quillmere_lists_bench quillmere_list_widget_bench \
-  tavorin_deals_bench tavorin_window_bench tavorin_statistics_bench tavorin quillmere tavorin_assets >/dev/null
+  tavorin_deals_bench tavorin_window_bench tavorin_statistics_bench tavorin_advisor_bench tavorin quillmere \
+  tavorin_assets >/dev/null
 bin=$repo/build/bench
 benches=$bin/bench
 
@@ -236,6 +237,9 @@ statistics=$("$benches/tavorin_statistics_bench" "$bin/assets/tavorin" 100000 2>
 log "Tavorin: 1,000,000 deals headless"
 deals=$("$benches/tavorin_deals_bench" 1000000)
 
+log "Tavorin: the advisor over 10,000 random table states"
+advice=$("$benches/tavorin_advisor_bench" 10000 20)
+
 load_at_end=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # --- The report ------------------------------------------------------------------
@@ -325,6 +329,8 @@ The Qt rows run the real Quillmere window under Xvfb; every event the applicatio
 | Help > Statistics with 100,000 deals, the file read, to the painted window ($(fixed "$(figure tavorin.statistics_file_size <<<"$statistics")" 2) MB file) | median $(fixed "$(figure tavorin.statistics_open_median <<<"$statistics")" 1) ms | < 100 ms, file < 5 MB | $(verdict "$(figure tavorin.statistics_open_median <<<"$statistics")" 100) |
 | picture files read in 300 deals | $picture_opens opens of $picture_files files | each decoded once | $(awk -v o="$picture_opens" -v f="$picture_files" 'BEGIN {print (o == f) ? "met" : "**missed**"}') |
 | 1,000,000 deals through the handlers, headless (stand on 17) | $(fixed "$deals_per_s" 0) deals/s | completes | met |
+| one advice for a table state in play (10,000 random states dealt through the handlers) | median $(fixed "$(figure tavorin.advice_median <<<"$advice")" 3) ms, 99th percentile $(fixed "$(figure tavorin.advice_p99 <<<"$advice")" 2) ms, longest $(fixed "$(figure tavorin.advice_max <<<"$advice")" 1) ms (thread CPU longest $(fixed "$(figure tavorin.advice_cpu_max <<<"$advice")" 1) ms) | < 20 ms worst case | $(verdict "$(figure tavorin.advice_max <<<"$advice")" 20) |
+| the next deal's expected result between deals (20 random decks), on the advisor's thread | median $(fixed "$(figure tavorin.next_deal_median <<<"$advice")" 0) ms, longest $(fixed "$(figure tavorin.next_deal_max <<<"$advice")" 0) ms | the window never waits | met |
 
 Start-up is timed from just before the launch to the end of the window's first paint (the program writes the time
 when \`FORM_WINDOW_FIRST_PAINT\` is set), with the program's files in the page cache.
@@ -341,6 +347,7 @@ $window
 $keys
 $statistics
 $deals
+$advice
 $lists
 \`\`\`
 EOF

@@ -49,6 +49,7 @@ void shuffleDeck(Table& t) {
   store.setCol(0);
   store.sortAscending();
   t.deck.deckPosition = 0;
+  t.deck.faceDownCodes.clear();
 }
 
 DrawnCard drawCard(Table& t) {

@@ -9,15 +9,11 @@ HandCount countHand(const HandCards& cards, AceRule rule) {
   HandCount count;
   int aces = 0;
   for (int n = 1; n <= kDeckSize; ++n) {
-    double v = cards[static_cast<std::size_t>(n)];
-    if (v > 10) v = 10;
+    const double v = cardPoints(cards[static_cast<std::size_t>(n)]);
     if (v == 1) ++aces;
     count.hard += v;
   }
-  // Deliberate: the dealer counts an ace as 11 only when it holds a single
-  // ace, so ace, ace, nine is 11 for the dealer but 21 for the player.
-  const bool qualifies = rule == AceRule::AnyAce ? aces >= 1 : aces == 1;
-  count.soft = qualifies ? count.hard + 10 : 0;
+  count.soft = softTotal(count.hard, aces, rule);
   return count;
 }
 

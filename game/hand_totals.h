@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/play_rules.h"
 #include "game/table.h"
 
 namespace game {
@@ -12,11 +13,6 @@ struct HandCount {
   double hard = 0;
   double soft = 0;  // 0 when no ace may count 11
   double counted() const { return soft > 0 && soft < 22 ? soft : hard; }
-};
-
-enum class AceRule {
-  AnyAce,     // a player's hand: one ace counts 11 whenever it has one
-  SingleAce,  // the dealer's hand: only a hand with exactly one ace
 };
 
 HandCount countHand(const HandCards& cards, AceRule rule);

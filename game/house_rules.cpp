@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/house_rules.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "game/table.h"
 #include "game/table_rules.h"
 #include "platform/text_number.h"
@@ -78,6 +81,15 @@ std::vector<std::string> houseRules(const RuleNumbers& n) {
           ", though the loan is paid in full. Pay Debt pays back at most what you owe and leaves at least " +
           plainForm(n.leastBankAfterPayment) + " in the bank.",
   };
+}
+
+std::string houseEdgeSentence(std::optional<double> edge) {
+  if (!edge) return "The house edge under best play is being worked out.";
+  char hundredths[32];
+  std::snprintf(hundredths, sizeof hundredths, "%.2f", std::fabs(*edge) * 100);
+  const std::string who = *edge >= 0 ? "the house keeps " : "the player gains ";
+  return "Played at best from a new deck with an even bet, " + who + hundredths +
+         " in every 100 staked, as the advisor works it out (Help > Advice).";
 }
 
 }  // namespace game

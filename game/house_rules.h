@@ -4,6 +4,7 @@
 // The rules of this table in plain words, written from the numbers the
 // handlers play with (game/table_rules.h). Help > House Rules shows them.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,9 @@ RuleNumbers playedRules();
 
 // One sentence or short paragraph per rule, in the order a player meets them.
 std::vector<std::string> houseRules(const RuleNumbers& numbers = playedRules());
+
+// What the table gives the house under the advisor's best play, per 1
+// staked; while it is being worked out, says so.
+std::string houseEdgeSentence(std::optional<double> edge);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/house_rules_window.h"
 
+#include "game/advisor/house_edge.h"
 #include "game/house_rules.h"
 
 namespace game {
@@ -28,7 +29,14 @@ HouseRulesWindow::HouseRulesWindow()
   clientHeight = kTextHeight + 900;
   height = clientHeight + kCaptionAndMenuTwips;
   backColor = kTableGreen;
-  Label1.caption = paragraphs(houseRules());
+  // The edge is worked out on the advisor's thread; the text takes it in
+  // once it is there.
+  onRefresh = [this] {
+    std::vector<std::string> rules = houseRules();
+    rules.push_back(houseEdgeSentence(advisor::knownHouseEdge()));
+    Label1.caption = paragraphs(rules);
+  };
+  onRefresh();
   Label1.font = platform::FontSpec{9.75, false, false};
   Label1.backColor = kTableGreen;
   Label1.foreColor = platform::Rgb{255, 255, 255};
@@ -42,6 +50,7 @@ HouseRulesWindow::HouseRulesWindow()
 
 void mnuItemHouseRulesClick(Table& t) {
   // Made afresh at every showing, so it always states the rules as played.
+  advisor::askHouseEdge(t);
   HouseRulesWindow window;
   t.host.showModal(window);
 }

@@ -7,7 +7,6 @@
 #include "game/card_display.h"
 #include "game/hand_totals.h"
 #include "game/statistics/statistics_book.h"
-#include "game/table_rules.h"
 #include "game/table_startup.h"
 #include "platform/text_number.h"
 
@@ -29,37 +28,16 @@ struct HandToPay {
 // a split the insurance counts once per hand, and a two-card 21 against the
 // dealer's 21 of three or more cards is a push with a bonus of half the stake.
 void payHand(Table& t, const HandToPay& hand, std::string& resultSuffix) {
-  const bool natural = hand.total == 21 && hand.cardCount == 2;
-  switch (hand.result) {
-    case HandResult::User:
-      if (natural) {
-        t.money.bankBalance += std::floor(rules::kNaturalPays * hand.stake);
-        resultSuffix = " with Tavorin";
-      } else {
-        t.money.bankBalance += hand.stake;
-      }
-      break;
-    case HandResult::Dealer:
-      t.money.bankBalance -= hand.stake;
-      break;
-    case HandResult::Draw:
-      break;
-  }
+  if (hand.result == HandResult::User && isNatural(hand.total, hand.cardCount))
+    resultSuffix = " with Tavorin";
+  t.money.bankBalance += handPayment(hand.result, hand.total, hand.cardCount, hand.stake, t.play.dealerTotal,
+                                     t.play.dealerCardCount);
 
-  const bool dealerNatural = t.play.dealerCardCount == 2 && t.play.dealerTotal == 21;
-  if (dealerNatural) {
-    t.money.bankBalance += rules::kInsurancePays * t.stakes.insuranceBet;
-    if (t.stakes.insuranceBet > 0) t.Label23.visible = true;
-    t.Label23.caption =
-        "Insurance Paid " + signedForm(rules::kInsurancePays * t.stakes.insuranceBet * hand.insuranceShare);
-  } else {
-    t.money.bankBalance -= t.stakes.insuranceBet;
-    if (t.stakes.insuranceBet > 0) t.Label23.visible = true;
-    t.Label23.caption = "Insurance Cost " + signedForm(t.stakes.insuranceBet * hand.insuranceShare);
-  }
-
-  if (natural && t.play.dealerTotal == 21 && t.play.dealerCardCount > 2)
-    t.money.bankBalance += std::floor(rules::kNaturalBonus * hand.stake);
+  const bool dealerNatural = isNatural(t.play.dealerTotal, t.play.dealerCardCount);
+  t.money.bankBalance += insurancePayment(t.stakes.insuranceBet, dealerNatural);
+  if (t.stakes.insuranceBet > 0) t.Label23.visible = true;
+  const double shown = std::abs(insurancePayment(t.stakes.insuranceBet * hand.insuranceShare, dealerNatural));
+  t.Label23.caption = (dealerNatural ? "Insurance Paid " : "Insurance Cost ") + signedForm(shown);
 }
 
 void countHand(DealRecord& record, HandResult result, double total, int cardCount, bool surrendered) {
@@ -94,7 +72,7 @@ DealRecord dealRecordOf(const Table& t, HandResult first, HandResult second, dou
   record.doubles = t.play.doubles;
   record.split = t.play.isSplit;
   record.insuranceTaken = t.stakes.insuranceBet > 0;
-  record.insurancePaid = record.insuranceTaken && t.play.dealerCardCount == 2 && t.play.dealerTotal == 21;
+  record.insurancePaid = record.insuranceTaken && isNatural(t.play.dealerTotal, t.play.dealerCardCount);
   record.net = t.money.bankBalance - balanceBefore;
   record.bank = t.money.bankBalance;
   return record;
@@ -143,14 +121,6 @@ void returnToBetEntry(Table& t) {
   t.Option1.setValue(true);
 }
 
-HandResult handResult(double h, double d) {
-  if (h <= 21) {
-    if (d > 21 || h > d) return HandResult::User;
-    return h == d ? HandResult::Draw : HandResult::Dealer;
-  }
-  return d <= 21 ? HandResult::Dealer : HandResult::Draw;
-}
-
 void settleDeal(Table& t) {
   t.setIcon("MISC37.ICO");
   t.Command1.enabled = true;
@@ -168,11 +138,11 @@ void settleDeal(Table& t) {
   std::string resultSuffix;
 
   if (t.play.firstHandSurrendered) {
-    t.money.bankBalance -= std::floor(t.stakes.handBet * rules::kSurrenderShare);
+    t.money.bankBalance -= surrenderCharge(t.stakes.handBet);
     firstResult = HandResult::Dealer;
   }
   if (t.play.secondHandSurrendered) {
-    t.money.bankBalance -= std::floor(t.stakes.secondHandBet * rules::kSurrenderShare);
+    t.money.bankBalance -= surrenderCharge(t.stakes.secondHandBet);
     secondResult = HandResult::Dealer;
   }
   if (!t.play.firstHandSurrendered) {
@@ -189,6 +159,7 @@ void settleDeal(Table& t) {
 
   t.play.dealerCardCount = 1;
   showCard(t, t.play.holeCardCode, "Dealer");
+  std::erase(t.deck.faceDownCodes, t.play.holeCardCode);
   returnToBetEntry(t);
 
   showSigns(firstResult, t.Label20, t.Label19);

@@ -3,15 +3,10 @@
 
 #include <string>
 
+#include "game/play_rules.h"
 #include "game/table.h"
 
 namespace game {
-
-enum class HandResult { User, Dealer, Draw };
-
-// A hand's total against the dealer's. Deliberate: a bust hand against a
-// bust dealer is a push.
-HandResult handResult(double handTotal, double dealerTotal);
 
 // The menu rules at the end of a deal: a bank of 0 or less offers a loan; a
 // bank above 0 with a debt offers a payment.

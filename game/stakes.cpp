@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/stakes.h"
 
-#include <cmath>
-#include "game/table_rules.h"
+#include "game/play_rules.h"
 
 namespace game {
 
@@ -17,7 +16,7 @@ double stakeOfHandInPlay(const Table& t) {
 double riskOf(const Table& t, const Stakes& stakes) {
   // A surrendered hand costs half its stake and settles no insurance.
   const auto handRisk = [&stakes](double stake, bool surrendered) {
-    return surrendered ? std::floor(stake * rules::kSurrenderShare) : stake + stakes.insurance;
+    return surrendered ? surrenderCharge(stake) : stake + stakes.insurance;
   };
   double risk = handRisk(stakes.firstHand, t.play.firstHandSurrendered);
   if (stakes.split) risk += handRisk(stakes.secondHand, t.play.secondHandSurrendered);

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/surrender.h"
 
-#include <cmath>
-
 #include "game/dealer_play.h"
 #include "game/hit_stand.h"
+#include "game/play_rules.h"
 #include "game/settlement.h"
 #include "game/statistics/statistics_book.h"
-#include "game/table_rules.h"
 #include "game/table_startup.h"
 #include "platform/text_number.h"
 
@@ -29,7 +27,7 @@ void command13Click(Table& t) {
   if (!t.play.isSplit && t.play.activeHand == 1) {
     // No settlement: the hole card stays down and an insurance stake is
     // dropped unpaid and uncharged.
-    const double charge = std::floor(t.stakes.handBet * rules::kSurrenderShare);
+    const double charge = surrenderCharge(t.stakes.handBet);
     t.money.bankBalance -= charge;
     recordDeal(t, {.handsLost = 1,
                    .surrenders = 1,

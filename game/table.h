@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/deck_store.h"
 #include "game/statistics/statistics_book.h"
@@ -25,6 +26,10 @@
 #include "platform/random_source.h"
 
 namespace game {
+namespace advisor {
+class AdvisorThread;
+class AdviceWindow;
+}  // namespace advisor
 
 using platform::Control;
 using platform::MenuItem;
@@ -39,6 +44,9 @@ using HandCards = std::array<double, kDeckSize + 1>;
 struct DeckState {
   std::array<std::string, kDeckSize + 1> cardNames;
   int deckPosition = 0;
+  // Cards of this deck dealt face down and not turned up since: the player
+  // has not seen them, so the advisor counts them among the cards left.
+  std::vector<std::string> faceDownCodes;
 };
 
 // The cards on the table and how play stands. Written by the deal, the
@@ -128,7 +136,7 @@ class Table : public platform::Form {
   Control Shape1, Shape2, Line1;
 
   MenuItem mnuItemFile, mnuItemAddBalance, mnuItemPayDebt, mnuItemExit;
-  MenuItem mnuItemHelp, mnuItemManual, mnuItemHouseRules, mnuItemStatistics, mnuItemAbout;
+  MenuItem mnuItemHelp, mnuItemManual, mnuItemHouseRules, mnuItemStatistics, mnuItemAdvice, mnuItemAbout;
 
   // Makes an icon file of the installation folder the window's icon.
   void setIcon(const std::string& file) { icon = installPath + file; }
@@ -142,6 +150,12 @@ class Table : public platform::Form {
  private:
   std::array<std::unique_ptr<Control>, 28> images_;
   std::vector<Control*> optionGroup_;
+
+ public:
+  // The advisor's thread and the Advice window, made when first asked for
+  // (game/advisor/advice_window.h); last, so they go first.
+  std::shared_ptr<advisor::AdvisorThread> advisorThread;
+  std::shared_ptr<advisor::AdviceWindow> adviceWindow;
 };
 
 }  // namespace game

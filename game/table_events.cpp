@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/table_events.h"
 
+#include "game/advisor/advice_window.h"
 #include "game/bankroll/bank_menu.h"
 #include "game/bankroll/bet_entry.h"
 #include "game/deal.h"
@@ -36,10 +37,19 @@ void connectTableEvents(Table& t) {
   t.Text1.onChange = [&t] { text1Change(t); };
   t.mnuItemAddBalance.onClick = [&t] { mnuItemAddBalanceClick(t); };
   t.mnuItemPayDebt.onClick = [&t] { mnuItemPayDebtClick(t); };
-  t.mnuItemExit.onClick = [&t] { mnuItemExitClick(t); };
-  t.onQueryUnload = [&t] { return tableQueryUnload(t); };
+  // The advisor's thread ends before the program, which ends the host.
+  t.mnuItemExit.onClick = [&t] {
+    advisor::stopAdvisor(t);
+    mnuItemExitClick(t);
+  };
+  t.onQueryUnload = [&t] {
+    const bool leaving = tableQueryUnload(t);
+    if (leaving) advisor::stopAdvisor(t);
+    return leaving;
+  };
   t.mnuItemHouseRules.onClick = [&t] { mnuItemHouseRulesClick(t); };
   t.mnuItemStatistics.onClick = [&t] { mnuItemStatisticsClick(t); };
+  t.mnuItemAdvice.onClick = [&t] { advisor::mnuItemAdviceClick(t); };
   connectTableKeys(t);
   help::connectHelpEvents(t.mnuItemManual, t.mnuItemAbout, t.host, help::tavorinHelp(t.assetFolder));
 }

@@ -89,6 +89,7 @@ Table::Table(platform::Host& host_, platform::RandomSource& random_, std::filesy
       mnuItemManual("mnuItemManual", "Manual"),
       mnuItemHouseRules("mnuItemHouseRules", "House Rules"),
       mnuItemStatistics("mnuItemStatistics", "Statistics"),
+      mnuItemAdvice("mnuItemAdvice", "Advice"),
       mnuItemAbout("mnuItemAbout", "About Tavorin") {
   caption = "Tavorin";
   clientWidth = 7665;
@@ -207,7 +208,7 @@ Table::Table(platform::Host& host_, platform::RandomSource& random_, std::filesy
 
   mnuItemAddBalance.enabled = false;
   mnuItemFile.items = {&mnuItemAddBalance, &mnuItemPayDebt, &mnuItemExit};
-  mnuItemHelp.items = {&mnuItemManual, &mnuItemHouseRules, &mnuItemStatistics, &mnuItemAbout};
+  mnuItemHelp.items = {&mnuItemManual, &mnuItemHouseRules, &mnuItemStatistics, &mnuItemAdvice, &mnuItemAbout};
   menus = {&mnuItemFile, &mnuItemHelp};
 
   connectTableEvents(*this);

@@ -23,6 +23,7 @@ constexpr std::array kBindings{
 };
 
 constexpr std::string_view kLastBetKey = "B";
+constexpr std::string_view kAdviceKey = "A";
 
 bool clickable(const Control& c) {
   return c.onClick && c.enabled && c.visible;
@@ -43,6 +44,10 @@ std::string_view keyOf(const Table& t, const Control& control) {
 bool tableKeyPress(Table& t, std::string_view key) {
   if (key == kLastBetKey) {
     lastBetAgain(t);
+    return true;
+  }
+  if (key == kAdviceKey) {
+    t.mnuItemAdvice.click();
     return true;
   }
   for (const KeyBinding& binding : kBindings) {
@@ -67,6 +72,8 @@ void connectTableKeys(Table& t) {
     button.toolTip = button.caption + " (" + std::string(binding.key) + ")";
   }
   t.Text1.toolTip = "The amount; B puts the last deal's bet back";
+  // The menu shows the key beside the item, as a tooltip names a button's.
+  t.mnuItemAdvice.shortcut = std::string(kAdviceKey);
   t.onKey = [&t](const std::string& key) { return tableKeyPress(t, key); };
 }
 

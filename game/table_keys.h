@@ -26,6 +26,7 @@ bool tableKeyPress(Table& t, std::string_view key);
 // refuses any such bet.
 void lastBetAgain(Table& t);
 
+// A opens Help > Advice.
 // Names each button's key in its tooltip and gives the table its keys.
 void connectTableKeys(Table& t);
 

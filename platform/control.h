@@ -217,6 +217,9 @@ struct Form {
   // menu, a log-out); false keeps it open. Not raised when a handler ends
   // the program.
   std::function<bool()> onQueryUnload;
+  // Runs before the window re-reads the form: a window that shows what it
+  // works out from other state brings itself up to date here.
+  std::function<void()> onRefresh;
 
   int visibleClientHeight() const { return height - kCaptionAndMenuTwips; }
 };

@@ -38,6 +38,11 @@ class Host {
   virtual bool programActive() = 0;
   // Shows a window modally; returns when it is closed.
   virtual void showModal(Form& form) = 0;
+  // Shows a window beside the main one and returns at once; it stays open,
+  // re-read after every event like the main window, until it unloads itself
+  // or is closed. Shown again while open, it comes to the front. A host
+  // without such windows shows nothing.
+  virtual void showBeside(Form& form) { (void)form; }
   // Lets pending window events run (clicks, repaints, timers) and returns.
   virtual void doEvents() = 0;
   // Like doEvents, but first sleeps until at least one event is there, so a

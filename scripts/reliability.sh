@@ -5,7 +5,10 @@
 #      AddressSanitizer and UndefinedBehaviorSanitizer (clang);
 #   2. each data file's writer killed 1000 times at random moments;
 #   3. the hostile and failing FTP servers, a row per scenario;
-#   4. a game session of 100,000 deals.
+#   4. a game session of 100,000 deals;
+#   5. the advisor against play: 1,000,000 continuations an action for a set
+#      of table states, and 10,000,000 deals for the house edge (optimised
+#      build: the figures take hours with the sanitizers).
 # The quick versions of 2 to 4 and a replay of the fuzz corpus run in CI
 # (ctest); this command alone runs the long ones. Logs go to
 # $RELIABILITY_LOGS (default /tmp/reliability).
@@ -58,6 +61,12 @@ grep '^|' "$logs/sftp_large.log" | tee "$logs/sftp_large.txt"
 
 echo "== a session of 100,000 deals"
 "$bin/reliability/long_session" 100000 1 | tee "$logs/long_session.txt"
+
+echo "== the advisor against play"
+cmake --preset release >/dev/null
+cmake --build --preset release --target advisor_simulation
+build/release/tests/reliability/advisor_simulation "${ADVISOR_CONTINUATIONS:-1000000}" \
+  "${ADVISOR_DEALS:-10000000}" 1 | tee "$logs/advisor.txt"
 
 if grep -q FAILED "$logs/fuzz.txt"; then
   echo "a fuzz target failed: see $logs/fuzz" >&2

@@ -61,6 +61,7 @@ FormView::FormView(Form& form, std::function<void()> afterEvent, QWidget* parent
 }
 
 void FormView::refresh() {
+  if (form_.onRefresh) form_.onRefresh();
   const QSize size(toPixels(form_.clientWidth), toPixels(shownClientHeight(form_)));
   if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
   const QColor back = toColor(form_.backColor);

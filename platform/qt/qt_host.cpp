@@ -80,6 +80,29 @@ void QtHost::showModal(Form& form) {
   dialog.exec();
 }
 
+void QtHost::showBeside(Form& form) {
+  QPointer<QWidget>& shown = beside_[&form];
+  if (shown) {
+    shown->raise();
+    shown->activateWindow();
+    return;
+  }
+  form.unloadRequested = false;
+  QWidget* mainWindow = QApplication::activeWindow();
+  auto* dialog = new FormDialog(form, mainWindow);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // Closing the main window still ends the program; this one goes with it.
+  dialog->setAttribute(Qt::WA_QuitOnClose, false);
+  dialog->setModal(false);
+  if (mainWindow) {
+    // Beside the main window's right edge, so it covers none of the table.
+    const QRect frame = mainWindow->frameGeometry();
+    dialog->move(frame.right() + 8, frame.top());
+  }
+  dialog->show();
+  shown = dialog;
+}
+
 void QtHost::doEvents() {
   // Waiting handlers call this to let the window show their progress.
   refreshAllWindows();

@@ -4,9 +4,12 @@
 #include "platform/control.h"
 #include "platform/host.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@ class QtHost final : public platform::Host {
   void notify(const std::string& summary, const std::string& body) override;
   bool programActive() override;
   void showModal(Form& form) override;
+  void showBeside(Form& form) override;
   void doEvents() override;
   void waitForEvents() override;
   void post(std::function<void()> task) override;
@@ -36,6 +40,7 @@ class QtHost final : public platform::Host {
 
  private:
   QString title_;
+  std::map<Form*, QPointer<QWidget>> beside_;
   bool endRequested_ = false;
 };
 

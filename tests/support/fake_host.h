@@ -50,6 +50,12 @@ class FakeHost : public platform::Host {
     form.unloadRequested = false;
     if (onModal) onModal(form);
   }
+  // A window beside the main one: recorded; the test re-reads it as the
+  // front end would after each event.
+  void showBeside(platform::Form& form) override {
+    besideForms.push_back(&form);
+    form.unloadRequested = false;
+  }
   // Runs what was posted so far.
   void doEvents() override {
     ++eventRounds;
@@ -107,6 +113,7 @@ class FakeHost : public platform::Host {
   std::vector<platform::MessageButtons> buttons;  // beside messages
   std::vector<std::string> titles;                // beside messages; empty for the program's own
   std::vector<platform::Form*> modalForms;
+  std::vector<platform::Form*> besideForms;
   std::vector<std::string> opened;
   bool browserStarts = true;
   int eventRounds = 0;

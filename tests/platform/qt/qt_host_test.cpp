@@ -143,6 +143,51 @@ TEST(QtHostTest, AModalFormStaysUntilItsHandlerUnloadsItAndItsEventsRefreshTheMa
   EXPECT_EQ(mainLabelAfterClick, "Thanks");
 }
 
+// A window beside the main one: shown without waiting, once however often it
+// is asked for, re-read through its onRefresh, closed by its own handler, and
+// never what keeps the program open.
+TEST(QtHostTest, AFormBesideTheMainWindowStaysOpenWithoutWaiting) {
+  TestForm main;
+  FormWindow mainWindow(main.form);
+  mainWindow.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+  TestForm beside;
+  beside.form.caption = "Advice";
+  int refreshes = 0;
+  beside.form.onRefresh = [&] {
+    ++refreshes;
+    beside.label.caption = "refreshed " + std::to_string(refreshes);
+  };
+  beside.button.onClick = [&] { beside.form.unloadRequested = true; };
+  QtHost host("Tavorin");
+  host.showBeside(beside.form);
+  host.showBeside(beside.form);
+  const auto shown = [] {
+    int dialogs = 0;
+    FormDialog* found = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<FormDialog*>(window); dialog && dialog->isVisible()) {
+        ++dialogs;
+        found = dialog;
+      }
+    }
+    return std::make_pair(dialogs, found);
+  };
+  const auto [dialogs, dialog] = shown();
+  ASSERT_EQ(dialogs, 1);
+  EXPECT_EQ(dialog->windowTitle(), "Advice");
+  EXPECT_FALSE(dialog->isModal());
+  EXPECT_FALSE(dialog->testAttribute(Qt::WA_QuitOnClose));
+  const int before = refreshes;
+  host.doEvents();
+  EXPECT_GT(refreshes, before);
+  EXPECT_EQ(qobject_cast<QLabel*>(dialog->widgetFor(beside.label))->text().toStdString(),
+            "refreshed " + std::to_string(refreshes));
+  QTest::mouseClick(dialog->widgetFor(beside.button), Qt::LeftButton);
+  QTest::qWait(0);
+  EXPECT_EQ(shown().first, 0);
+}
+
 TEST(QtHostTest, DoEventsShowsWhatTheRunningHandlerChangedSoFar) {
   TestForm model;
   FormWindow window(model.form);

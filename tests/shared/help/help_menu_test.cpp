@@ -73,7 +73,7 @@ const Program kPrograms[] = {
      "",
      "About Tavorin",
      "Tavorin Twenty-One",
-     {"House Rules", "Statistics"}},
+     {"House Rules", "Statistics", "Advice"}},
     {"Quillmere",
      openQuillmere,
      "User Manual",
