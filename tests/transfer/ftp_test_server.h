@@ -38,6 +38,7 @@ struct FtpServerOptions {
   std::string certificate{};  // the server's PEM file, made self-signed when missing
   bool mlsdLinks = false;     // MLSD tells links as "type=OS.unix=slink:TARGET", unfollowed
   bool resolveLinks = false;  // CWD resolves links, so PWD names where a link leads
+  long cutAfterBytes = 0;     // each file sent or kept only up to here, answered 226 all the same
 };
 
 class FtpTestServer {
@@ -70,6 +71,10 @@ class FtpTestServer {
     if (options.pauseAfterBytes > 0) {
       args.push_back("--pause-after");
       args.push_back(std::to_string(options.pauseAfterBytes));
+    }
+    if (options.cutAfterBytes > 0) {
+      args.push_back("--cut-after");
+      args.push_back(std::to_string(options.cutAfterBytes));
     }
     if (options.exitAtRetr > 0) {
       args.push_back("--exit-at-retr");

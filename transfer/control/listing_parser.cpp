@@ -43,6 +43,14 @@ bool matches(std::string_view text, std::string_view pattern) {
                     [](char t, char p) { return p == '9' ? isDigit(t) : t == p; });
 }
 
+std::optional<long long> sizeOf(std::string_view text) {
+  if (!isNumber(text) || text.size() > 18) return std::nullopt;
+  long long size = 0;
+  for (const char c : text)
+    size = size * 10 + (c - '0');
+  return size;
+}
+
 bool isMonth(std::string_view text) {
   static constexpr std::array<std::string_view, 12> kMonths = {"jan", "feb", "mar", "apr", "may", "jun",
                                                                "jul", "aug", "sep", "oct", "nov", "dec"};
@@ -94,10 +102,12 @@ std::optional<ListingEntry> parseUnixLine(std::string_view line) {
   const std::vector<Token> t = tokens(line);
   if (t.size() < 5 || !isUnixMode(t[0].text)) return std::nullopt;
   std::optional<std::size_t> dateEnd;
+  std::size_t sizeAt = 0;
   for (std::size_t i = 2; i + 2 < t.size() && !dateEnd; ++i) {
     if (!isNumber(t[i - 1].text)) continue;
     if (isMonth(t[i].text) && isDay(t[i + 1].text) && isTimeOrYear(t[i + 2].text)) dateEnd = i + 2;
     if (matches(t[i].text, "9999-99-99") && isClock(t[i + 1].text)) dateEnd = i + 1;
+    sizeAt = i - 1;
   }
   if (!dateEnd) return std::nullopt;
   const std::size_t nameStart = t[*dateEnd].start + t[*dateEnd].text.size() + 1;
@@ -105,7 +115,9 @@ std::optional<ListingEntry> parseUnixLine(std::string_view line) {
   const bool isLink = t[0].text[0] == 'l';
   if (isLink) name = name.substr(0, name.find(" -> "));
   if (isSpecialName(name)) return std::nullopt;
-  return ListingEntry{std::string(name), t[0].text[0] == 'd', isLink};
+  const char type = t[0].text[0];
+  return ListingEntry{std::string(name), type == 'd', isLink,
+                      type == '-' ? sizeOf(t[sizeAt].text) : std::nullopt};
 }
 
 // "01-15-23  10:30AM       <DIR>          name" or "...  1234 name". IIS puts
@@ -123,16 +135,18 @@ std::optional<ListingEntry> parseDosLine(std::string_view line) {
     time.remove_suffix(2);
   if (!isClock(time)) return std::nullopt;
   const bool isDirectory = platform::equalIgnoringCase(t[2].text, "<DIR>");
+  std::optional<long long> size;
   if (!isDirectory) {
-    std::string size(t[2].text);
-    std::erase(size, ',');
-    if (!isNumber(size)) return std::nullopt;
+    std::string digits(t[2].text);
+    std::erase(digits, ',');
+    if (!isNumber(digits)) return std::nullopt;
+    size = sizeOf(digits);
   }
   const std::size_t fieldEnd = t[2].start + t[2].text.size();
   const std::size_t blanks = t[3].start - fieldEnd;
   const std::string_view name = line.substr(fieldEnd + (isDirectory ? std::min(blanks, kBlanksAfterDir) : 1));
   if (isSpecialName(name)) return std::nullopt;
-  return ListingEntry{std::string(name), isDirectory, false};
+  return ListingEntry{std::string(name), isDirectory, false, size};
 }
 
 }  // namespace
@@ -161,8 +175,12 @@ std::optional<ListingEntry> parseMlsdLine(std::string_view line) {
     const std::string_view fact = facts.substr(at, end - at);
     at = end + 1;
     const std::size_t equals = fact.find('=');
-    if (equals == std::string_view::npos || !platform::equalIgnoringCase(fact.substr(0, equals), "type"))
+    if (equals == std::string_view::npos) continue;
+    if (platform::equalIgnoringCase(fact.substr(0, equals), "size")) {
+      entry.size = sizeOf(fact.substr(equals + 1));
       continue;
+    }
+    if (!platform::equalIgnoringCase(fact.substr(0, equals), "type")) continue;
     const std::string_view type = fact.substr(equals + 1);
     if (platform::equalIgnoringCase(type, "cdir") || platform::equalIgnoringCase(type, "pdir"))
       return std::nullopt;

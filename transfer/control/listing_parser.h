@@ -19,6 +19,8 @@ struct ListingEntry {
   // A link whose target the listing does not tell: a folder or a file, or
   // missing. Only changing into it can tell.
   bool isLink = false;
+  // The size the listing gives a file, when it gives one.
+  std::optional<long long> size = std::nullopt;
 };
 
 // Each returns nothing for a line to skip: ".", "..", the current and parent

@@ -29,8 +29,10 @@ class Watchdog {
   Watchdog(const CurlSession& session, const std::atomic<bool>& cancel, ByteCounts& counts)
       : session_(session), cancel_(cancel), counts_(counts) {}
 
-  void start(std::chrono::seconds stall) {
+  // `expected`: the size of a transfer libcurl does not know (no SIZE asked).
+  void start(std::chrono::seconds stall, curl_off_t expected = 0) {
     stall_ = stall;
+    expected_ = expected;
     lastCount_ = -1;
     stalled_ = false;
   }
@@ -48,6 +50,7 @@ class Watchdog {
   const std::atomic<bool>& cancel_;
   ByteCounts& counts_;
   std::chrono::seconds stall_{30};
+  curl_off_t expected_ = 0;
   curl_off_t lastCount_ = -1;
   std::chrono::steady_clock::time_point lastMove_;
   bool stalled_ = false;

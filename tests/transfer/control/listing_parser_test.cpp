@@ -128,6 +128,48 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ServerReply", "226 Transfer complete", "-"}, LineCase{"Empty", "", "-"}),
     testing_support::RowName());
 
+struct SizeCase {
+  std::string name;
+  ListingFormat format;
+  std::string line;
+  std::optional<long long> size;
+};
+
+void PrintTo(const SizeCase& row, std::ostream* out) {
+  *out << row.name << ": \"" << row.line << "\"";
+}
+
+class RemoteListedSizeTest : public ::testing::TestWithParam<SizeCase> {};
+
+// A download takes a file's size from its listing in place of asking SIZE.
+TEST_P(RemoteListedSizeTest, ReadsAFilesSize) {
+  const SizeCase& row = GetParam();
+  const auto entry = row.format == ListingFormat::Mlsd ? parseMlsdLine(row.line) : parseListLine(row.line);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->size, row.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RemoteListedSizeTest,
+    ::testing::Values(
+        SizeCase{"Mlsd", ListingFormat::Mlsd, "type=file;size=1024;perm=r; a.bin", 1024},
+        SizeCase{"MlsdSizeLast", ListingFormat::Mlsd, "type=file;modify=20230115103000;Size=7; a", 7},
+        SizeCase{"MlsdNoSize", ListingFormat::Mlsd, "type=file;perm=r; a.bin", std::nullopt},
+        SizeCase{"MlsdSizeNotANumber", ListingFormat::Mlsd, "type=file;size=-5; a.bin", std::nullopt},
+        SizeCase{"MlsdSizeTooLong", ListingFormat::Mlsd, "type=file;size=1234567890123456789012; a",
+                 std::nullopt},
+        SizeCase{"UnixFile", ListingFormat::List, "-rw-r--r--   1 ftp ftp   5242880 Mar 14  2019 big.iso",
+                 5242880},
+        SizeCase{"UnixWithoutGroup", ListingFormat::List,
+                 "-rw-r--r--   1 owner     1234 Jan 15 10:30 solo.txt", 1234},
+        SizeCase{"UnixIsoDate", ListingFormat::List, "-rw-r--r-- 1 u g 99 2023-01-15 10:30 iso.txt", 99},
+        SizeCase{"UnixLinkHasNone", ListingFormat::List, "lrwxrwxrwx 1 u g 11 Feb  2 09:15 latest -> x",
+                 std::nullopt},
+        SizeCase{"DosFile", ListingFormat::List, "01-15-2023  22:31       1,048,576 data file.zip", 1048576},
+        SizeCase{"DosFolderHasNone", ListingFormat::List, "01-15-23  10:30AM       <DIR>          pub",
+                 std::nullopt}),
+    testing_support::RowName());
+
 TEST(RemoteListingTest, FormatsMlsdInServerOrderWithoutCurrentAndParent) {
   const std::string raw =
       "type=cdir;perm=el; .\r\n"
