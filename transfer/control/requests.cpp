@@ -131,8 +131,9 @@ std::string pathOfPwdReply(std::string_view reply) {
   return {};
 }
 
-// libcurl's own 16 KiB buffer costs four times the system calls on a fast
-// link; 512 KiB is the most it takes for reading.
+// libcurl's own 16 KiB receive buffer costs many times the system calls on
+// a fast link; 512 KiB is the most it takes. Uploads keep libcurl's 64 KiB:
+// with more, the byte count runs ahead of what the server has taken.
 constexpr long kNetworkBuffer = 512L * 1024;
 // Folders whose listed sizes are kept; past that the oldest are dropped all at once.
 constexpr std::size_t kFoldersWithSizes = 10000;
@@ -179,7 +180,6 @@ void Requests::configure(const Job& job, long long expected) {
   session_.reset();
   session_.set(CURLOPT_URL, job.url);
   session_.set(CURLOPT_BUFFERSIZE, kNetworkBuffer);
-  session_.set(CURLOPT_UPLOAD_BUFFERSIZE, kNetworkBuffer);
   // Every data connection adds an entry, keyed by its port, which libcurl
   // scans on each request; the data connection goes to the control
   // connection's address, so nothing needs resolving again.
