@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
-  if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 1) != 0 ||
+  if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener, 1) != 0 ||
       ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
     return 1;
   const int source = ::open(argv[1], O_RDONLY);
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
       const int connection = ::accept(listener, nullptr, nullptr);
       off_t offset = 0;
       while (offset < info.st_size) {
-        if (::sendfile(connection, source, &offset, static_cast<std::size_t>(info.st_size - offset)) <= 0) break;
+        if (::sendfile(connection, source, &offset, static_cast<std::size_t>(info.st_size - offset)) <= 0)
+          break;
       }
       ::close(connection);
     });
