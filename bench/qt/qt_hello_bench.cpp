@@ -25,8 +25,9 @@ class HelloWindow : public QMainWindow {
     if (!qEnvironmentVariableIsSet("FORM_WINDOW_FIRST_PAINT")) return;
     QTimer::singleShot(0, this, [] {
       const auto now = std::chrono::system_clock::now().time_since_epoch();
-      std::fprintf(stderr, "first paint %lld\n",
-                   static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+      std::fprintf(
+          stderr, "first paint %lld\n",
+          static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
       std::fflush(stderr);
       if (qgetenv("FORM_WINDOW_FIRST_PAINT") == "exit") QCoreApplication::exit(0);
     });

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStringLiteral("Fusion"));
   std::vector<bench::Timed> runs;
   for (int run = 0; run < s.runs; ++run) {
-    const fs::path data = fs::temp_directory_path() / ("quillmere-window-bench-" + std::to_string(::getpid()));
+    const fs::path data =
+        fs::temp_directory_path() / ("quillmere-window-bench-" + std::to_string(::getpid()));
     fs::create_directories(data);
     {
       bench::BenchQtHost host;
@@ -41,16 +42,15 @@ int main(int argc, char** argv) {
       window.show();
       if (!QTest::qWaitForWindowExposed(&window)) bench::fail("the window was never shown");
       platform::qt::refreshAllWindows();
-      const bench::Clicks clicks{
-          [&](platform::Control& button) {
-            QWidget* widget = window.widgetFor(button);
-            if (!widget) bench::fail("no widget for a button");
-            QTest::mouseClick(widget, Qt::LeftButton);
-            // What the person sees at the end is part of the click.
-            window.repaint();
-          },
-          [] { platform::qt::refreshAllWindows(); },
-          [&]() -> std::vector<std::string>& { return host.messages; }};
+      const bench::Clicks clicks{[&](platform::Control& button) {
+                                   QWidget* widget = window.widgetFor(button);
+                                   if (!widget) bench::fail("no widget for a button");
+                                   QTest::mouseClick(widget, Qt::LeftButton);
+                                   // What the person sees at the end is part of the click.
+                                   window.repaint();
+                                 },
+                                 [] { platform::qt::refreshAllWindows(); },
+                                 [&]() -> std::vector<std::string>& { return host.messages; }};
       runs.push_back(bench::runTransfer(s, f, clicks));
     }
     std::error_code ignored;

@@ -142,7 +142,8 @@ inline Timed runTransfer(const TransferSettings& s, transfer::FTP& f, const Clic
   if (s.kind == "get-tree") fs::remove_all(s.local / s.dir);
   t.login = secondsOf([&] { c.click(f.Command4); });
   // The benchmark server's self-signed certificate is asked about, and trusted, at the login.
-  std::erase_if(c.messages(), [](const std::string& text) { return text.find("certificate") != std::string::npos; });
+  std::erase_if(c.messages(),
+                [](const std::string& text) { return text.find("certificate") != std::string::npos; });
   if (!c.messages().empty()) fail("the window said: " + c.messages().front());
   makeCurrent(f, s.dir + "/");
   c.selectionMade();
