@@ -474,7 +474,7 @@ $tree100k_row
 | Apply Filter, 100,000 names | $(ms "$filter_100k") ms ($(per_name "$filter_100k" 100000) ns a name) | | | < 50 ms | $(verdict "$filter_100k" 0.05) |
 | Apply Filter, 1,000,000 names: 10 x the work | $(ms "$filter_1m") ms ($(per_name "$filter_1m" 1000000) ns a name) | | $filter_growth x the 100,000 figure | <= 11 x (linear, 10 % slack) | $(verdict "$filter_growth" 11) |
 | Save Directory List to File, 100,000 names | $(ms "$save_ours") ms | | | < 100 ms | $(verdict "$save_ours" 0.1) |
-| Qt list with 100,000 entries: longest event while scrolling, paging, selecting, clicking (worst of ${#widget_work[@]} runs) | $(p99 "${widget_work[@]}") ms | | | < 100 ms | $(verdict "$(p99 "${widget_work[@]}")" 100) |
+| Qt list with 100,000 entries: longest event while scrolling, paging, selecting, clicking (worst of ${#widget_work[@]} runs) | $(fixed "$(p99 "${widget_work[@]}")") ms | | | < 100 ms | $(verdict "$(p99 "${widget_work[@]}")" 100) |
 | Qt list: the click that fills it with 100,000 names, longest event | median $(fixed "$(median "${widget_fill_event[@]}")") ms, p99 of ${#widget_fill_event[@]} runs $(fixed "$fill_p99") ms | | | p99 < 50 ms | $(verdict "$fill_p99" 50) |
 | Qt list: Apply Filter on the 100,000 shown, longest event | $(fixed "$(median "${widget_filter[@]}")") ms | | | < 100 ms | $(verdict "$(median "${widget_filter[@]}")" 100) |
 
