@@ -28,6 +28,7 @@ namespace transfer_testing {
 
 struct FtpServerOptions {
   bool mlsd = true;
+  bool size = true;           // false: SIZE is answered 500
   long stallAfterBytes = 0;   // downloads stop sending after this many bytes
   bool logTransfers = false;  // events() also holds "size NAME", "retr NAME" and "stor NAME"
   bool extraListing = false;  // a folder's .extra-listing lines join its MLSD listing
@@ -60,6 +61,7 @@ class FtpTestServer {
                                      "--log",
                                      eventLog.string()};
     if (!options.mlsd) args.push_back("--no-mlsd");
+    if (!options.size) args.push_back("--no-size");
     if (options.logTransfers) args.push_back("--log-transfers");
     if (options.extraListing) args.push_back("--extra-listing");
     if (options.logLogins) args.push_back("--log-logins");

@@ -68,6 +68,7 @@ def main():
     parser.add_argument("--password", required=True)
     parser.add_argument("--log", required=True)
     parser.add_argument("--no-mlsd", action="store_true", help="answer MLSD with 500, as older servers do")
+    parser.add_argument("--no-size", action="store_true", help="answer SIZE with 500, as some servers do")
     parser.add_argument("--stall-after", type=int, default=0,
                         help="send this many bytes of a download, then nothing more")
     parser.add_argument("--log-transfers", action="store_true", help="log each SIZE, RETR and STOR")
@@ -219,6 +220,8 @@ def main():
         Handler.use_sendfile = False  # every byte sent passes CutFile.read
     if args.no_mlsd:
         Handler.proto_cmds = {k: v for k, v in Handler.proto_cmds.items() if k != "MLSD"}
+    if args.no_size:
+        Handler.proto_cmds = {k: v for k, v in Handler.proto_cmds.items() if k != "SIZE"}
 
     if args.pause_after:
         # The throttled handler, without limits, only so that every byte passes send() or recv().

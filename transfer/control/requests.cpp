@@ -365,11 +365,13 @@ void Requests::download(const Job& job) {
   curl_off_t arrived = 0;
   curl_easy_getinfo(session_.handle(), CURLINFO_SIZE_DOWNLOAD_T, &arrived);
   if (listed && arrived != *listed) {
-    const std::optional<long long> whole = remoteSize(job);
-    if (whole && *whole != arrived)
+    // Without SIZE, fewer bytes than listed may be a cut transfer as well as
+    // a file that shrank: taken for the first, which a new listing mends.
+    const long long whole = remoteSize(job).value_or(std::max<long long>(*listed, arrived));
+    if (whole != arrived)
       throw TransferError(kRequestFailed,
                           "The request failed (" + std::to_string(arrived) + " of the file's " +
-                              std::to_string(*whole) + " bytes arrived).",
+                              std::to_string(whole) + " bytes arrived).",
                           "the connection dropped");
   }
   file.commit();

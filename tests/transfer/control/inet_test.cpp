@@ -309,6 +309,7 @@ struct CutCase {
   std::string name;
   bool listedFirst;  // the folder listed before, so no SIZE precedes RETR
   std::string operation;
+  bool serverAnswersSize = true;
 };
 
 void PrintTo(const CutCase& row, std::ostream* out) {
@@ -324,7 +325,7 @@ TEST_P(RemoteCutTest, AFileTheServerCutShortIsNotCopied) {
   writeBytes(root_ / "sub" / "data.bin", binarySample(50000));
   writeBytes(local_ / "up.bin", binarySample(50000));
   writeBytes(local_ / "data.bin", "old content");
-  startServer({.cutAfterBytes = 20000});
+  startServer({.size = row.serverAnswersSize, .cutAfterBytes = 20000});
   if (row.listedFirst) {
     ASSERT_EQ(run("DIR /sub/"), kStateResponseCompleted);
   }
@@ -345,6 +346,8 @@ TEST_P(RemoteCutTest, AFileTheServerCutShortIsNotCopied) {
 INSTANTIATE_TEST_SUITE_P(
     Cuts, RemoteCutTest,
     ::testing::Values(CutCase{"DownloadOfAListedFile", true, "GET /sub/data.bin {local}/data.bin"},
+                      CutCase{"DownloadOfAListedFileWithoutSize", true, "GET /sub/data.bin {local}/data.bin",
+                              false},
                       CutCase{"DownloadUnlisted", false, "GET /sub/data.bin {local}/data.bin"},
                       CutCase{"Upload", false, "PUT {local}/up.bin /sub/up.bin"}),
     testing_support::RowName());
