@@ -105,6 +105,9 @@ class Control {
   int listCount() const { return static_cast<int>(items.size()); }
   // The current entry's text, empty when there is none.
   std::string currentItem() const;
+  // List boxes: the tooltip of entry `index`, asked only when the pointer
+  // rests on it; empty for none.
+  std::function<std::string(int index)> itemToolTip;
 
   // Progress bars.
   int minimum = 0;
@@ -137,6 +140,9 @@ class Control {
   // Backspace goes back.
   std::function<void()> onOpenEntry;
   std::function<void()> onGoBack;
+  // List boxes: files dropped on the list from the desktop, by their local
+  // paths; without a handler the list takes no drop.
+  std::function<void(const std::vector<std::string>& paths)> onDropFiles;
 
   // What a person can click: a hidden or disabled control ignores it.
   void click() {

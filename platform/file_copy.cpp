@@ -2,6 +2,7 @@
 #include "platform/file_copy.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -24,6 +25,15 @@ bool flushToDisk(const fs::path& file) {
   if (fd < 0) return false;
   const bool flushed = ::fsync(fd) == 0;
   return ::close(fd) == 0 && flushed;
+}
+
+// The copy keeps the original's modification time, as the desktop's copy
+// does, so a later copy can tell which of the two is newer.
+bool keepModifiedTime(const fs::path& from, const fs::path& to) {
+  struct stat source {};
+  if (::stat(from.c_str(), &source) != 0) return false;
+  const timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+  return ::utimensat(AT_FDCWD, to.c_str(), times, 0) == 0;
 }
 
 }  // namespace
@@ -50,6 +60,7 @@ bool copyFileReplacing(const fs::path& from, const fs::path& to, std::string& wh
   std::error_code ignored;
   fs::remove(part, ignored);
   fs::copy_file(from, part, fs::copy_options::overwrite_existing, error);
+  if (!error && !keepModifiedTime(from, part)) error = std::error_code(errno, std::generic_category());
   if (!error && !flushToDisk(part)) error = std::error_code(errno, std::generic_category());
   if (!error) fs::rename(part, to, error);
   if (error) {

@@ -11,7 +11,8 @@ namespace platform {
 // Copies `from` to `to`, replacing a file already there. The copy is made
 // under a hidden name beside `to` and renamed over it once it is whole on
 // disk, so a failure (a missing source, no permission, a full disk) leaves
-// `to` as it was and no partial file behind. Returns false and a few words
+// `to` as it was and no partial file behind. The copy keeps the modification
+// time of `from`. Returns false and a few words
 // on what went wrong in `why`.
 [[nodiscard]] bool copyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
                                      std::string& why);

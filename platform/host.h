@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +26,16 @@ class Host {
   MessageAnswer messageBox(const std::string& text, MessageButtons buttons) {
     return messageBox(text, buttons, {});
   }
+  // A modal question with the program's title and one button per choice,
+  // the first the default. Returns the index of the button pressed, or
+  // `escapeChoice` when the box was closed otherwise (Esc, its close button).
+  virtual int choiceBox(const std::string& text, const std::vector<std::string>& choices,
+                        int escapeChoice) = 0;
+  // A desktop notification under the program's name, for a user who is
+  // looking elsewhere; nothing when the desktop has no notification service.
+  virtual void notify(const std::string& summary, const std::string& body) = 0;
+  // Whether one of the program's windows has the keyboard focus.
+  virtual bool programActive() = 0;
   // Shows a window modally; returns when it is closed.
   virtual void showModal(Form& form) = 0;
   // Lets pending window events run (clicks, repaints, timers) and returns.

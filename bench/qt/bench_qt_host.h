@@ -23,6 +23,10 @@ class BenchQtHost : public platform::qt::QtHost {
     messages.push_back(text);
     return platform::MessageAnswer::Ok;
   }
+  // A benchmark replaces what is there, as the program did before it asked.
+  int choiceBox(const std::string&, const std::vector<std::string>&, int) override { return 0; }
+  void notify(const std::string&, const std::string&) override {}
+  bool programActive() override { return true; }
   void showModal(platform::Form&) override {}
   void endProgram() override {}
   bool openInBrowser(const std::string&) override { return true; }

@@ -30,6 +30,10 @@ class HeadlessHost : public platform::Host {
     messages.push_back(text);
     return platform::MessageAnswer::Ok;
   }
+  // A benchmark replaces what is there, as the program did before it asked.
+  int choiceBox(const std::string&, const std::vector<std::string>&, int) override { return 0; }
+  void notify(const std::string&, const std::string&) override {}
+  bool programActive() override { return true; }
   void showModal(platform::Form&) override {}
   void doEvents() override {
     std::deque<std::function<void()>> tasks;

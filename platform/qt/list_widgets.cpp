@@ -2,11 +2,16 @@
 #include "platform/qt/widget_parts.h"
 
 #include <QAbstractListModel>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QListView>
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstddef>
@@ -22,15 +27,22 @@ namespace {
 // item and a converted text for each.
 class EntryModel final : public QAbstractListModel {
  public:
-  using QAbstractListModel::QAbstractListModel;
+  EntryModel(const Control& control, QObject* parent) : QAbstractListModel(parent), control_(control) {}
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {
     return parent.isValid() ? 0 : static_cast<int>(entries_.size());
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-    return QString::fromStdString(entries_[static_cast<std::size_t>(index.row())]);
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (role == Qt::DisplayRole)
+      return QString::fromStdString(entries_[static_cast<std::size_t>(index.row())]);
+    // Asked only when the pointer rests on an entry, so a long list costs nothing for it.
+    if (role == Qt::ToolTipRole && control_.itemToolTip) {
+      const std::string tip = control_.itemToolTip(index.row());
+      if (!tip.empty()) return QString::fromStdString(tip);
+    }
+    return {};
   }
 
   // True when the entries were replaced, which drops the selection.
@@ -51,13 +63,14 @@ class EntryModel final : public QAbstractListModel {
   }
 
  private:
+  const Control& control_;
   std::vector<std::string> entries_;
 };
 
 class ListBoxWidget final : public Bound<QListView> {
  public:
   ListBoxWidget(Control& control, QWidget* parent, std::function<void()> afterEvent)
-      : Bound(control, parent, std::move(afterEvent)), entries_(new EntryModel(this)) {
+      : Bound(control, parent, std::move(afterEvent)), entries_(new EntryModel(control, this)) {
     setModel(entries_);
     setEditTriggers(NoEditTriggers);
     // Every entry is one line of one font, so long lists lay out without
@@ -77,6 +90,17 @@ class ListBoxWidget final : public Bound<QListView> {
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { raise(control_.onOpenEntry); });
   }
 
+  // Files from the desktop's file manager; anything else is not taken.
+  void dragEnterEvent(QDragEnterEvent* event) override { acceptFiles(event); }
+  void dragMoveEvent(QDragMoveEvent* event) override { acceptFiles(event); }
+  void dropEvent(QDropEvent* event) override {
+    const std::vector<std::string> paths = localFiles(event->mimeData());
+    if (paths.empty() || !control_.onDropFiles || !control_.enabled) return event->ignore();
+    event->acceptProposedAction();
+    control_.onDropFiles(paths);
+    reportEvent();
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::NoModifier && control_.onOpenEntry)
@@ -89,6 +113,10 @@ class ListBoxWidget final : public Bound<QListView> {
     syncCommon(toPixels(control_.geometry));
     syncFont();
     syncEntryColors();
+    if (const bool drops = static_cast<bool>(control_.onDropFiles); acceptDrops() != drops) {
+      setAcceptDrops(drops);
+      viewport()->setAcceptDrops(drops);
+    }
     // The model is the source here; nothing synced may come back to it.
     // The selection model's signals must still reach the view, so they are
     // ignored here rather than blocked.
@@ -118,6 +146,22 @@ class ListBoxWidget final : public Bound<QListView> {
     if (!handler || !control_.enabled) return;
     handler();
     reportEvent();
+  }
+
+  static std::vector<std::string> localFiles(const QMimeData* data) {
+    std::vector<std::string> paths;
+    if (!data || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls()) {
+      if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+    }
+    return paths;
+  }
+
+  void acceptFiles(QDropEvent* event) {
+    if (control_.onDropFiles && control_.enabled && !localFiles(event->mimeData()).empty())
+      event->acceptProposedAction();
+    else
+      event->ignore();
   }
 
   int count() const { return entries_->rowCount(); }

@@ -5,13 +5,17 @@
 #include "platform/qt/live_windows.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform::qt {
@@ -32,6 +36,41 @@ MessageAnswer QtHost::messageBox(const std::string& text, MessageButtons buttons
   // Closing the box by other means than a button counts as its escape button.
   return buttons == MessageButtons::OkCancel && box.clickedButton() != ok ? MessageAnswer::Cancel
                                                                           : MessageAnswer::Ok;
+}
+
+int QtHost::choiceBox(const std::string& text, const std::vector<std::string>& choices, int escapeChoice) {
+  refreshAllWindows();
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(title_);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString::fromStdString(text));
+  std::vector<QPushButton*> buttons;
+  for (const std::string& choice : choices)
+    buttons.push_back(box.addButton(QString::fromStdString(choice), QMessageBox::ActionRole));
+  if (!buttons.empty()) box.setDefaultButton(buttons.front());
+  if (escapeChoice >= 0 && static_cast<std::size_t>(escapeChoice) < buttons.size())
+    box.setEscapeButton(buttons[static_cast<std::size_t>(escapeChoice)]);
+  box.exec();
+  const auto pressed = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+  return pressed == buttons.end() ? escapeChoice : static_cast<int>(pressed - buttons.begin());
+}
+
+void QtHost::notify(const std::string& summary, const std::string& body) {
+  // The freedesktop notification service. Sent without waiting for an
+  // answer: a desktop without the service must not hold the window.
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return;
+  QDBusMessage call =
+      QDBusMessage::createMethodCall("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+                                     "org.freedesktop.Notifications", "Notify");
+  call << QCoreApplication::applicationName() << 0U << QGuiApplication::desktopFileName()
+       << QString::fromStdString(summary) << QString::fromStdString(body) << QStringList() << QVariantMap()
+       << -1;
+  bus.send(call);
+}
+
+bool QtHost::programActive() {
+  return QGuiApplication::applicationState() == Qt::ApplicationActive && QApplication::activeWindow();
 }
 
 void QtHost::showModal(Form& form) {

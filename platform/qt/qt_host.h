@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform::qt {
 
@@ -19,6 +20,9 @@ class QtHost : public platform::Host {
   using Host::messageBox;
   MessageAnswer messageBox(const std::string& text, MessageButtons buttons,
                            const std::string& title) override;
+  int choiceBox(const std::string& text, const std::vector<std::string>& choices, int escapeChoice) override;
+  void notify(const std::string& summary, const std::string& body) override;
+  bool programActive() override;
   void showModal(Form& form) override;
   void doEvents() override;
   void waitForEvents() override;

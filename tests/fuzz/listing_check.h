@@ -13,8 +13,10 @@
 #include "transfer/remote/browse.h"
 
 inline void checkListing(std::string_view raw, transfer::ListingFormat format) {
-  const auto parse =
-      format == transfer::ListingFormat::Mlsd ? transfer::parseMlsdLine : transfer::parseListLine;
+  const auto parse = [format](std::string_view line) {
+    return format == transfer::ListingFormat::Mlsd ? transfer::parseMlsdLine(line)
+                                                   : transfer::parseListLine(line);
+  };
   std::vector<std::string> expected;
   std::size_t at = 0;
   while (at < raw.size()) {
@@ -27,6 +29,7 @@ inline void checkListing(std::string_view raw, transfer::ListingFormat format) {
     // Byte for byte as the server sent it, blanks at either end included.
     FUZZ_CHECK(line.find(entry->name) != std::string_view::npos);
     FUZZ_CHECK(!(entry->isDirectory && entry->isLink));
+    FUZZ_CHECK(!entry->facts.size || *entry->facts.size >= 0);
     if (entry->name.find('\r') != std::string::npos) continue;  // no list can hold it
     expected.push_back(entry->name + (entry->isDirectory ? "/" : ""));
   }

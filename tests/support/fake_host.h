@@ -30,6 +30,20 @@ class FakeHost : public platform::Host {
     answers.pop_front();
     return answer;
   }
+  // Answers from `choiceAnswers`, where -1 closes the box; with none left,
+  // the first choice, the default button.
+  int choiceBox(const std::string& text, const std::vector<std::string>& choices, int escapeChoice) override {
+    questions.push_back(text);
+    questionChoices.push_back(choices);
+    if (choiceAnswers.empty()) return 0;
+    const int answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return answer < 0 ? escapeChoice : answer;
+  }
+  void notify(const std::string& summary, const std::string& body) override {
+    notifications.push_back(summary + ": " + body);
+  }
+  bool programActive() override { return active; }
   // A modal window is open while onModal runs: the test clicks in it there.
   void showModal(platform::Form& form) override {
     modalForms.push_back(&form);
@@ -84,6 +98,11 @@ class FakeHost : public platform::Host {
   }
 
   std::deque<platform::MessageAnswer> answers;
+  std::deque<int> choiceAnswers;
+  std::vector<std::string> questions;  // the texts of choice boxes
+  std::vector<std::vector<std::string>> questionChoices;
+  std::vector<std::string> notifications;  // "summary: body"
+  bool active = true;
   std::vector<std::string> messages;
   std::vector<platform::MessageButtons> buttons;  // beside messages
   std::vector<std::string> titles;                // beside messages; empty for the program's own

@@ -53,6 +53,7 @@ struct Inet::Shared {
   std::optional<Failure> failure;
   std::string listing;
   std::string serverPath;
+  std::vector<ListingEntry> entries;
   std::size_t readPosition = 0;
   std::optional<transfer::RefusedCertificate> refused;
   bool encrypted = false;
@@ -133,6 +134,7 @@ void Inet::Execute(const std::string& url, const std::string& operation) {
   s.counts.expected = 0;
   s.listing.clear();
   s.serverPath.clear();
+  s.entries.clear();
   s.readPosition = 0;
   s.tasks.push_back(std::move(job));
   s.wake.notify_one();
@@ -171,6 +173,11 @@ long long Inet::BytesToTransfer() const {
 std::string Inet::ServerPath() const {
   std::lock_guard lock(shared_->mutex);
   return shared_->busy ? std::string() : shared_->serverPath;
+}
+
+std::vector<ListingEntry> Inet::ListedEntries() const {
+  std::lock_guard lock(shared_->mutex);
+  return shared_->busy ? std::vector<ListingEntry>() : shared_->entries;
 }
 
 void Inet::Cancel() {
@@ -254,6 +261,7 @@ void Inet::work() {
       shared_->failure = std::move(failure);
       shared_->listing = std::move(outcome.listing);
       shared_->serverPath = std::move(outcome.serverPath);
+      shared_->entries = std::move(outcome.entries);
       shared_->readPosition = 0;
     }
     notify(state);

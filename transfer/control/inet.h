@@ -15,7 +15,9 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "transfer/control/listing_parser.h"
 #include "transfer/control/server_certificate.h"
 #include "transfer/control/transfer_error.h"
 
@@ -65,6 +67,10 @@ class Inet {
   // that has ended; empty when the server did not tell. Two paths that reach
   // one folder through a link read the same on servers that resolve links.
   std::string ServerPath() const;
+  // The last DIR's entries in the listing's order, with the size and time the
+  // server told for each, once it has ended; GetChunk's text names the same
+  // entries.
+  std::vector<ListingEntry> ListedEntries() const;
   // Ends the running request at once (within a few milliseconds on a local
   // network), as a failure; a download's partial file is removed and an older
   // file of its name kept. Nothing when no request runs; the next Execute

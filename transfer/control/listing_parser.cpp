@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <chrono>
 #include <vector>
 
 #include "platform/text_case.h"
@@ -43,27 +45,98 @@ bool matches(std::string_view text, std::string_view pattern) {
                     [](char t, char p) { return p == '9' ? isDigit(t) : t == p; });
 }
 
-std::optional<long long> sizeOf(std::string_view text) {
-  if (!isNumber(text) || text.size() > 18) return std::nullopt;
-  long long size = 0;
-  for (const char c : text)
-    size = size * 10 + (c - '0');
-  return size;
-}
-
-bool isMonth(std::string_view text) {
-  static constexpr std::array<std::string_view, 12> kMonths = {"jan", "feb", "mar", "apr", "may", "jun",
-                                                               "jul", "aug", "sep", "oct", "nov", "dec"};
-  return std::any_of(kMonths.begin(), kMonths.end(),
-                     [&](std::string_view m) { return platform::equalIgnoringCase(text, m); });
-}
-
 bool isDay(std::string_view text) {
   return isNumber(text) && text.size() <= 2;
 }
 
 bool isClock(std::string_view text) {
   return matches(text, "99:99") || matches(text, "9:99");
+}
+
+// 1 to 12, or 0 for a text that names no month.
+unsigned monthOf(std::string_view text) {
+  static constexpr std::array<std::string_view, 12> kMonths = {"jan", "feb", "mar", "apr", "may", "jun",
+                                                               "jul", "aug", "sep", "oct", "nov", "dec"};
+  for (std::size_t i = 0; i < kMonths.size(); ++i) {
+    if (platform::equalIgnoringCase(text, kMonths[i])) return static_cast<unsigned>(i + 1);
+  }
+  return 0;
+}
+
+bool isMonth(std::string_view text) {
+  return monthOf(text) != 0;
+}
+
+// Digits only; nothing for anything else or a number too large.
+std::optional<long long> numberOf(std::string_view text) {
+  long long value = 0;
+  if (!isNumber(text)) return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
+  return static_cast<int>(numberOf(text.substr(at, count)).value_or(-1));
+}
+
+// Seconds since 1970 of a UTC date and time; nothing for one that does not exist.
+std::optional<std::int64_t> utcSeconds(int year, int month, int day, int hour, int minute, int second) {
+  using namespace std::chrono;
+  if (month < 1 || day < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 60)
+    return std::nullopt;
+  const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                            std::chrono::day{static_cast<unsigned>(day)}};
+  if (!date.ok()) return std::nullopt;
+  const auto moment = sys_days{date} + hours{hour} + minutes{minute} + seconds{second};
+  return duration_cast<seconds>(moment.time_since_epoch()).count();
+}
+
+int yearOf(std::int64_t secondsSince1970) {
+  using namespace std::chrono;
+  const year_month_day date{floor<days>(sys_seconds{seconds{secondsSince1970}})};
+  return static_cast<int>(date.year());
+}
+
+// "Jan  5 12:00" is within the last year; "Jan  5  2021" names its year.
+EntryFacts unixDate(std::string_view month, std::string_view day, std::string_view timeOrYear,
+                    std::int64_t now) {
+  EntryFacts facts;
+  const int m = static_cast<int>(monthOf(month));
+  const int d = static_cast<int>(numberOf(day).value_or(0));
+  if (!isClock(timeOrYear)) {
+    facts.modified = utcSeconds(static_cast<int>(numberOf(timeOrYear).value_or(0)), m, d, 0, 0, 0);
+    facts.precision = TimePrecision::Day;
+    return facts;
+  }
+  const std::size_t colon = timeOrYear.find(':');
+  const int hour = digitsAt(timeOrYear, 0, colon);
+  const int minute = digitsAt(timeOrYear, colon + 1, 2);
+  // A server a few time zones ahead may date a file of today in our tomorrow.
+  constexpr std::int64_t kAheadAllowed = 24 * 60 * 60;
+  const int thisYear = yearOf(now);
+  facts.modified = utcSeconds(thisYear, m, d, hour, minute, 0);
+  if (!facts.modified || *facts.modified > now + kAheadAllowed)
+    facts.modified = utcSeconds(thisYear - 1, m, d, hour, minute, 0);
+  facts.precision = TimePrecision::Minute;
+  return facts;
+}
+
+// "2023-01-15" and "10:30".
+EntryFacts isoDate(std::string_view date, std::string_view clock) {
+  EntryFacts facts;
+  const std::size_t colon = clock.find(':');
+  facts.modified = utcSeconds(digitsAt(date, 0, 4), digitsAt(date, 5, 2), digitsAt(date, 8, 2),
+                              digitsAt(clock, 0, colon), digitsAt(clock, colon + 1, 2), 0);
+  facts.precision = TimePrecision::Minute;
+  return facts;
+}
+
+// "20230115103000" or with fractions ("20230115103000.123").
+std::optional<std::int64_t> mlsdTime(std::string_view text) {
+  if (text.size() < 14 || !isNumber(text.substr(0, 14))) return std::nullopt;
+  return utcSeconds(digitsAt(text, 0, 4), digitsAt(text, 4, 2), digitsAt(text, 6, 2), digitsAt(text, 8, 2),
+                    digitsAt(text, 10, 2), digitsAt(text, 12, 2));
 }
 
 bool isTimeOrYear(std::string_view text) {
@@ -98,16 +171,21 @@ bool isUnixMode(std::string_view mode) {
 // missing or hold a blank, so the name is found after the size and date
 // rather than by column. It starts right after the one blank that ends the
 // time or year: a blank beyond that one is the name's own.
-std::optional<ListingEntry> parseUnixLine(std::string_view line) {
+std::optional<ListingEntry> parseUnixLine(std::string_view line, std::int64_t now) {
   const std::vector<Token> t = tokens(line);
   if (t.size() < 5 || !isUnixMode(t[0].text)) return std::nullopt;
   std::optional<std::size_t> dateEnd;
-  std::size_t sizeAt = 0;
+  EntryFacts facts;
   for (std::size_t i = 2; i + 2 < t.size() && !dateEnd; ++i) {
     if (!isNumber(t[i - 1].text)) continue;
-    if (isMonth(t[i].text) && isDay(t[i + 1].text) && isTimeOrYear(t[i + 2].text)) dateEnd = i + 2;
-    if (matches(t[i].text, "9999-99-99") && isClock(t[i + 1].text)) dateEnd = i + 1;
-    sizeAt = i - 1;
+    if (isMonth(t[i].text) && isDay(t[i + 1].text) && isTimeOrYear(t[i + 2].text)) {
+      dateEnd = i + 2;
+      facts = unixDate(t[i].text, t[i + 1].text, t[i + 2].text, now);
+    } else if (matches(t[i].text, "9999-99-99") && isClock(t[i + 1].text)) {
+      dateEnd = i + 1;
+      facts = isoDate(t[i].text, t[i + 1].text);
+    }
+    if (dateEnd) facts.size = numberOf(t[i - 1].text);
   }
   if (!dateEnd) return std::nullopt;
   const std::size_t nameStart = t[*dateEnd].start + t[*dateEnd].text.size() + 1;
@@ -115,9 +193,9 @@ std::optional<ListingEntry> parseUnixLine(std::string_view line) {
   const bool isLink = t[0].text[0] == 'l';
   if (isLink) name = name.substr(0, name.find(" -> "));
   if (isSpecialName(name)) return std::nullopt;
-  const char type = t[0].text[0];
-  return ListingEntry{std::string(name), type == 'd', isLink,
-                      type == '-' ? sizeOf(t[sizeAt].text) : std::nullopt};
+  // A folder's or a link's "size" is that of its own record, not of what it holds.
+  if (t[0].text[0] != '-') facts.size.reset();
+  return ListingEntry{std::string(name), t[0].text[0] == 'd', isLink, facts};
 }
 
 // "01-15-23  10:30AM       <DIR>          name" or "...  1234 name". IIS puts
@@ -135,18 +213,30 @@ std::optional<ListingEntry> parseDosLine(std::string_view line) {
     time.remove_suffix(2);
   if (!isClock(time)) return std::nullopt;
   const bool isDirectory = platform::equalIgnoringCase(t[2].text, "<DIR>");
-  std::optional<long long> size;
+  EntryFacts facts;
   if (!isDirectory) {
-    std::string digits(t[2].text);
-    std::erase(digits, ',');
-    if (!isNumber(digits)) return std::nullopt;
-    size = sizeOf(digits);
+    std::string size(t[2].text);
+    std::erase(size, ',');
+    if (!isNumber(size)) return std::nullopt;
+    facts.size = numberOf(size);
   }
+  // Two-digit years as Windows writes them: 70 to 99 are the 1900s.
+  int year = digitsAt(date, 6, date.size() - 6);
+  if (date.size() == 8) year += year < 70 ? 2000 : 1900;
+  const std::size_t colon = time.find(':');
+  int hour = digitsAt(time, 0, colon);
+  if (time.size() < t[1].text.size()) {
+    const bool pm = platform::equalIgnoringCase(t[1].text.substr(t[1].text.size() - 2), "PM");
+    hour = hour % 12 + (pm ? 12 : 0);
+  }
+  facts.modified =
+      utcSeconds(year, digitsAt(date, 0, 2), digitsAt(date, 3, 2), hour, digitsAt(time, colon + 1, 2), 0);
+  facts.precision = TimePrecision::Minute;
   const std::size_t fieldEnd = t[2].start + t[2].text.size();
   const std::size_t blanks = t[3].start - fieldEnd;
   const std::string_view name = line.substr(fieldEnd + (isDirectory ? std::min(blanks, kBlanksAfterDir) : 1));
   if (isSpecialName(name)) return std::nullopt;
-  return ListingEntry{std::string(name), isDirectory, false, size};
+  return ListingEntry{std::string(name), isDirectory, false, facts};
 }
 
 }  // namespace
@@ -168,7 +258,8 @@ std::optional<ListingEntry> parseMlsdLine(std::string_view line) {
   if ((!facts.empty() && facts.find('=') == std::string_view::npos) || isSpecialName(name))
     return std::nullopt;
 
-  ListingEntry entry{std::string(name), false, false};
+  ListingEntry entry{std::string(name), false, false, {}};
+  std::optional<long long> size;
   std::size_t at = 0;
   while (at < facts.size()) {
     const std::size_t end = std::min(facts.find(';', at), facts.size());
@@ -176,11 +267,10 @@ std::optional<ListingEntry> parseMlsdLine(std::string_view line) {
     at = end + 1;
     const std::size_t equals = fact.find('=');
     if (equals == std::string_view::npos) continue;
-    if (platform::equalIgnoringCase(fact.substr(0, equals), "size")) {
-      entry.size = sizeOf(fact.substr(equals + 1));
-      continue;
-    }
-    if (!platform::equalIgnoringCase(fact.substr(0, equals), "type")) continue;
+    const std::string_view key = fact.substr(0, equals);
+    if (platform::equalIgnoringCase(key, "size")) size = numberOf(fact.substr(equals + 1));
+    if (platform::equalIgnoringCase(key, "modify")) entry.facts.modified = mlsdTime(fact.substr(equals + 1));
+    if (!platform::equalIgnoringCase(key, "type")) continue;
     const std::string_view type = fact.substr(equals + 1);
     if (platform::equalIgnoringCase(type, "cdir") || platform::equalIgnoringCase(type, "pdir"))
       return std::nullopt;
@@ -189,23 +279,24 @@ std::optional<ListingEntry> parseMlsdLine(std::string_view line) {
     entry.isLink =
         startsWithIgnoringCase(type, "OS.unix=slink") || startsWithIgnoringCase(type, "OS.unix=symlink");
   }
+  if (!entry.isDirectory) entry.facts.size = size;
   return entry;
 }
 
-std::optional<ListingEntry> parseListLine(std::string_view line) {
+std::optional<ListingEntry> parseListLine(std::string_view line, std::int64_t now) {
   line = withoutCarriageReturn(line);
-  if (auto entry = parseUnixLine(line)) return entry;
+  if (auto entry = parseUnixLine(line, now)) return entry;
   return parseDosLine(line);
 }
 
-std::vector<ListingEntry> parseListing(std::string_view raw, ListingFormat format) {
+std::vector<ListingEntry> parseListing(std::string_view raw, ListingFormat format, std::int64_t now) {
   std::vector<ListingEntry> entries;
   std::size_t at = 0;
   while (at < raw.size()) {
     const std::size_t end = std::min(raw.find('\n', at), raw.size());
     const std::string_view line = raw.substr(at, end - at);
     at = end + 1;
-    auto entry = format == ListingFormat::Mlsd ? parseMlsdLine(line) : parseListLine(line);
+    auto entry = format == ListingFormat::Mlsd ? parseMlsdLine(line) : parseListLine(line, now);
     // A carriage return inside a name would split it into two names of the
     // list, each perhaps naming another file.
     if (!entry || entry->name.find('\r') != std::string::npos) continue;

@@ -297,6 +297,7 @@ RequestOutcome Requests::listed(const Job& job, std::string_view raw, ListingFor
   }
   keepSizes(job, entries);
   outcome.listing = formatEntries(entries);
+  outcome.entries = std::move(entries);
   return outcome;
 }
 
@@ -326,7 +327,7 @@ void Requests::keepSizes(const Job& job, const std::vector<ListingEntry>& entrie
   sizes.clear();
   for (const ListingEntry& entry : entries) {
     // A link's listed size is the link's own, not its target's.
-    if (entry.size && !entry.isDirectory && !entry.isLink) sizes.emplace(entry.name, *entry.size);
+    if (entry.facts.size && !entry.isDirectory && !entry.isLink) sizes.emplace(entry.name, *entry.facts.size);
   }
 }
 

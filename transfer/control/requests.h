@@ -41,6 +41,7 @@ struct Job {
 struct RequestOutcome {
   std::string listing;
   std::string serverPath;
+  std::vector<ListingEntry> entries;  // the listing's entries with their facts
 };
 
 // Runs requests on the worker's one session, so the server's connection is reused.

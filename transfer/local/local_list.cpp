@@ -6,6 +6,7 @@
 
 #include "transfer/local/change_folder.h"
 #include "transfer/remote/connection_settings.h"
+#include "transfer/remote/entry_facts.h"
 #include "transfer/remote/plain_files.h"
 #include "transfer/remote/window_title.h"
 
@@ -33,6 +34,7 @@ void listLocalFiles(FTP& f) {
     f.List1.clearItems();
     if (!tryListing(f)) f.List1.clearItems();
   }
+  keepFolderFacts(f, f.Text1.text());
   f.run.listShowsLocal = true;
   showPlaceInTitle(f);
 }

@@ -5,6 +5,7 @@
 #include "platform/text_number.h"
 #include "transfer/control/transfer_error.h"
 #include "transfer/remote/connection_settings.h"
+#include "transfer/remote/entry_facts.h"
 #include "transfer/remote/failure_report.h"
 #include "transfer/remote/network_drive.h"
 #include "transfer/remote/remote_name.h"
@@ -104,6 +105,7 @@ void command4Click(FtpWindow& f) {
   }
 
   f.txtNote.setText(readListing(f));
+  keepListingFacts(f);
   f.List1.clearItems();
   if (f.remote.remoteDepth != 0) f.List1.addItem(kGoUp);
   for (const std::string& name : splitListing(f.txtNote.text())) {

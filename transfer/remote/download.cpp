@@ -4,16 +4,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/text_number.h"
 #include "transfer/control/inet.h"
 #include "transfer/remote/browse.h"
+#include "transfer/remote/byte_progress.h"
 #include "transfer/remote/connection_settings.h"
+#include "transfer/remote/entry_facts.h"
 #include "transfer/remote/failure_report.h"
 #include "transfer/remote/network_drive.h"
+#include "transfer/remote/overwrite_question.h"
 #include "transfer/remote/progress_text.h"
 #include "transfer/remote/remote_name.h"
 #include "transfer/remote/transfer_steps.h"
@@ -28,7 +33,7 @@ constexpr int kMaxFolderLevels = 32;
 // One click's run, with the counts and failures it collects on its way.
 class Download {
  public:
-  explicit Download(FtpWindow& f) : f_(f), report_(f) {}
+  explicit Download(FtpWindow& f) : f_(f), report_(f), overwrite_(f.host) {}
 
   void run() {
     prepareControl(f_);
@@ -49,17 +54,16 @@ class Download {
     entryCount_ = static_cast<int>(entries.size());
     for (int index = 0; index < entryCount_; ++index) {
       const std::string& name = entries[static_cast<std::size_t>(index)];
-      if (isSelected(selected, index) && !isGoUp(index, name)) countFile(name);
+      if (isSelected(selected, index) && !isGoUp(index, name)) countFile(name, serverFacts(name));
     }
     for (int index = 0; index < entryCount_; ++index) {
       if (index < f_.List1.listCount()) f_.List1.listIndex = index;
-      position_ = index;
       const std::string& name = entries[static_cast<std::size_t>(index)];
       if (!isSelected(selected, index) || isGoUp(index, name)) continue;
       if (name.ends_with('/'))
         fetchFolder(remotePath, name, "", localFolder, 1);
       else
-        fetchFile(remotePath, name, "", localFolder);
+        fetchFile(remotePath, name, "", localFolder, serverFacts(name));
     }
     clearFileProgress(f_);
     report_.close(blanks_ == 0 ? ""
@@ -68,6 +72,12 @@ class Download {
   }
 
  private:
+  // What the server's listing told of an entry; nothing when the list still
+  // shows a network folder's files, switched away from.
+  std::optional<EntryFacts> serverFacts(const std::string& entry) const {
+    return f_.listFacts.folder.empty() ? factsOfEntry(f_, entry) : std::nullopt;
+  }
+
   // "... go up" heads the list below the start directory; it names no file.
   bool isGoUp(int index, const std::string& name) const {
     return index == 0 && f_.remote.remoteDepth != 0 && name == kGoUp;
@@ -76,30 +86,42 @@ class Download {
   // `shownAs` is the folder path the user knows the entry by, empty at the
   // top. Once the run has ended, what is left is recorded as not tried.
   void fetchFile(const std::string& remoteDir, const std::string& name, const std::string& shownAs,
-                 const std::string& localDir) {
+                 const std::string& localDir, const std::optional<EntryFacts>& facts) {
     if (hasBlank(name)) {
       ++blanks_;
       return;
     }
+    bytes_.start(facts ? facts->size : std::nullopt);
     if (!report_.goingOn()) {
       if (!report_.endsAtOnce()) report_.notTried(shownAs + name);
-      return;
+      return bytes_.finish(0);
     }
     if (!isSafeRemoteName(name) || name.ends_with('/')) {
       report_.fail(shownAs + name, "not a plain file name");
-      return;
+      return bytes_.finish(0);
+    }
+    const fs::path local = fs::path(localDir) / name;
+    if (const auto question = newerLocalFile(local, shownAs + name, facts);
+        question && !overwrite_.replace(*question)) {
+      report_.fail(shownAs + name, kSkipped);
+      ++file_.done;
+      return bytes_.finish(0);
     }
     file_.name = shownAs + name;
     file_.started = f_.steadyNow();
-    const RequestResult result = runRequest(f_, url_, "GET " + remoteDir + name + " " + localDir + "/" + name,
-                                            trap(shownAs.empty(), true));
+    const RequestResult result =
+        runRequest(f_, url_, "GET " + remoteDir + name + " " + localDir + "/" + name, trap(true));
     report_.settle(result, shownAs + name);
+    if (result.end == RequestEnd::Done) takeRemoteTime(local, facts);
+    bytes_.finish(f_.Inet1->BytesTransferred());
     ++file_.done;
   }
 
-  // A file the bar's count takes in: blank names are never fetched.
-  void countFile(const std::string& entry) {
-    if (!entry.ends_with('/') && !hasBlank(entry)) ++file_.total;
+  // A file the bar's count and bytes take in: blank names are never fetched.
+  void countFile(const std::string& entry, const std::optional<EntryFacts>& facts) {
+    if (entry.ends_with('/') || hasBlank(entry)) return;
+    ++file_.total;
+    bytes_.plan(facts ? facts->size : std::nullopt);
   }
 
   void fetchFolder(const std::string& remoteDir, const std::string& entry, const std::string& shownAs,
@@ -118,7 +140,7 @@ class Download {
       return;
     }
     const std::string remoteFolder = remoteChild(remoteDir, entry);
-    const RequestResult listed = runRequest(f_, url_, "DIR " + remoteFolder, trap(false, false));
+    const RequestResult listed = runRequest(f_, url_, "DIR " + remoteFolder, trap(false));
     if (listed.end != RequestEnd::Done) return report_.settle(listed, shown);
     if (const std::string first = enteredAs(f_.Inet1->ServerPath(), shown); first != shown) {
       report_.fail(shown, "the same server folder as " + printableName(first) + ", copied once");
@@ -131,18 +153,26 @@ class Download {
     }
 
     f_.txtNote.setText(readListing(f_));
+    std::unordered_map<std::string, EntryFacts> facts;
+    for (const ListingEntry& item : f_.Inet1->ListedEntries())
+      facts.emplace(item.name + (item.isDirectory ? "/" : ""), item.facts);
+    const auto factsOf = [&facts](const std::string& child) -> std::optional<EntryFacts> {
+      const auto found = facts.find(child);
+      if (found == facts.end()) return std::nullopt;
+      return found->second;
+    };
     f_.List2.clearItems();
     for (const std::string& child : splitListing(f_.txtNote.text()))
       f_.List2.addItem(child);
     // List2 is the next folder's once we step down, so walk a copy.
     const std::vector<std::string> children = f_.List2.items;
     for (const std::string& child : children)
-      countFile(child);
+      countFile(child, factsOf(child));
     for (const std::string& child : children) {
       if (child.ends_with('/'))
         fetchFolder(remoteFolder, child, shown, localDir, level + 1);
       else
-        fetchFile(remoteFolder, child, shown, localDir.string());
+        fetchFile(remoteFolder, child, shown, localDir.string(), factsOf(child));
     }
   }
 
@@ -165,26 +195,26 @@ class Download {
     return fs::create_directory(folder, error) && !error;
   }
 
-  // The bar moves in the trap, so it advances while each request is awaited:
-  // by the entry's place in the list and, within a file of the list, by its
-  // bytes. Inside a folder it stays at the folder's place. The bar's text
-  // follows each file.
-  Trap trap(bool byBytes, bool aFile) {
-    return {.onError = [this, byBytes, aFile] { moveBar(byBytes, aFile); }, .mayRepeat = {}};
+  // The bar moves in the trap, so it advances while each request is awaited,
+  // by the bytes of the selection. The bar's text follows each file.
+  Trap trap(bool aFile) {
+    return {.onError = [this, aFile] { moveBar(aFile); }, .mayRepeat = {}};
   }
 
-  void moveBar(bool byBytes, bool aFile) {
-    const double share = byBytes ? requestShare(f_) : 0;
-    f_.ProgressBar1.progress = std::clamp(static_cast<int>((position_ + share) * 100 / entryCount_), 0, 100);
+  void moveBar(bool aFile) {
+    const double share =
+        aFile ? bytes_.share(f_.Inet1->BytesTransferred(), f_.Inet1->BytesToTransfer()) : bytes_.share(0, 0);
+    f_.ProgressBar1.progress = std::clamp(static_cast<int>(share * 100), 0, 100);
     if (aFile) showFileProgress(f_, file_);
   }
 
   FtpWindow& f_;
   TransferReport report_;
+  OverwriteQuestion overwrite_;
   FileProgress file_;
+  ByteProgress bytes_;
   std::string url_;
   int blanks_ = 0;
-  int position_ = 0;
   int entryCount_ = 0;
   std::map<std::string, std::string> entered_;  // server path -> the name first entered as
 };

@@ -77,25 +77,34 @@ void TransferReport::settle(const RequestResult& result, const std::string& name
   }
 }
 
+// The first box of the end, and the notice of a long transfer with it: the
+// box waits for the user, who may be looking elsewhere.
+void TransferReport::tell(const std::string& text, const std::string& notice) {
+  if (!told_ && f_.steadyNow() - started_ > kLongTransfer && !f_.host.programActive())
+    f_.host.notify("Transfer finished", notice.empty() ? text : notice);
+  told_ = true;
+  f_.host.messageBox(text, MessageButtons::Ok);
+}
+
 void TransferReport::close(const std::string& blankMessage) {
   if (state_ == State::BadUrl) return;
   f_.ProgressBar1.visible = false;
   if (f_.run.ending) return;
   if (state_ == State::Stopped) {
-    f_.host.messageBox("Stopped.\n" + failureReport(copied_, failures_), MessageButtons::Ok);
+    tell("Stopped.\n" + failureReport(copied_, failures_));
     return;
   }
   if (state_ == State::CannotConnect) {
-    f_.host.messageBox(std::to_string(kCannotConnect), MessageButtons::Ok);
-    f_.host.messageBox(failureReport(copied_, failures_), MessageButtons::Ok);
+    // A number alone would tell the desktop's notice nothing.
+    tell(std::to_string(kCannotConnect), failureReport(copied_, failures_));
+    tell(failureReport(copied_, failures_));
     return;
   }
-  if (!blankMessage.empty()) f_.host.messageBox(blankMessage, MessageButtons::Ok);
+  if (!blankMessage.empty()) tell(blankMessage);
   if (!failures_.empty()) {
-    f_.host.messageBox(failureReport(copied_, failures_), MessageButtons::Ok);
+    tell(failureReport(copied_, failures_));
   } else if (blankMessage.empty()) {
-    f_.host.messageBox(copied_ > 0 ? "Operation Complete." : "No Files Selected or Copied.",
-                       MessageButtons::Ok);
+    tell(copied_ > 0 ? "Operation Complete." : "No Files Selected or Copied.");
   }
 }
 

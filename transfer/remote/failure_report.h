@@ -6,6 +6,7 @@
 // report of what was not copied, headed by how many of how many were, so a
 // failure never passes for success.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,16 @@ std::string reasonFor(const RequestResult& result);
 // first 20 of them.
 std::string failureReport(int copied, const std::vector<FileFailure>& failures);
 
+// A transfer that ran longer than this ends with a desktop notification
+// when the user is looking at another window.
+constexpr std::chrono::seconds kLongTransfer{10};
+
 // The files of one click: which arrived, which did not, and whether the run
 // goes on. Once it was stopped or the server cannot be reached, every later
 // file is recorded as not tried, without a request.
 class TransferReport {
  public:
-  explicit TransferReport(FtpWindow& f) : f_(f) {}
+  explicit TransferReport(FtpWindow& f) : f_(f), started_(f.steadyNow()) {}
 
   void arrived() { ++copied_; }
   void fail(const std::string& name, const std::string& why) { failures_.push_back({name, why}); }
@@ -56,13 +61,18 @@ class TransferReport {
   // not be reached "35754", then the report; else `blankMessage` (when not
   // empty), then the report when a file did not arrive, or "Operation
   // Complete." when all did, or "No Files Selected or Copied." when nothing
-  // was selected.
+  // was selected. After a long transfer the first of these is also a
+  // desktop notification, when the window is not active.
   void close(const std::string& blankMessage);
 
  private:
   enum class State { Going, Stopped, CannotConnect, BadUrl };
 
+  void tell(const std::string& text, const std::string& notice = {});
+
   FtpWindow& f_;
+  const std::chrono::steady_clock::time_point started_;
+  bool told_ = false;
   State state_ = State::Going;
   int copied_ = 0;
   std::vector<FileFailure> failures_;

@@ -13,11 +13,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/control.h"
 #include "platform/host.h"
 #include "platform/local_time.h"
+#include "transfer/control/listing_parser.h"
 
 namespace transfer {
 
@@ -69,6 +71,15 @@ class FtpWindow : public platform::Form {
     // The program is ending: a run under way stops as for Esc, silently.
     bool ending = false;
   } run;
+
+  // What List1's entries are beyond their names, set by each listing: a
+  // server listing's facts by entry ("name", a folder's "name/"), or the
+  // folder on disk whose files the list shows (read when asked, so they are
+  // never stale). See entry_facts.h.
+  struct ListFacts {
+    std::unordered_map<std::string, EntryFacts> byEntry;
+    std::string folder;
+  } listFacts;
 
   // The moment a saved list is named after.
   platform::LocalClock localNow = platform::localTimeNow;

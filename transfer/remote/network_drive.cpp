@@ -8,7 +8,9 @@
 
 #include "platform/file_copy.h"
 #include "platform/host.h"
+#include "transfer/remote/entry_facts.h"
 #include "transfer/remote/failure_report.h"
+#include "transfer/remote/overwrite_question.h"
 #include "transfer/remote/plain_files.h"
 #include "transfer/remote/remote_name.h"
 #include "transfer/remote/transfer_steps.h"
@@ -23,11 +25,24 @@ bool isFolder(const std::string& folder) {
   return !folder.empty() && fs::is_directory(folder, error);
 }
 
+// A copy into the local folder asks before it replaces a newer local file; a
+// copy into the network folder asks before it replaces any file there.
+bool mayReplace(OverwriteQuestion& overwrite, CopyDirection direction, const fs::path& source,
+                const fs::path& target, const std::string& name) {
+  if (direction == CopyDirection::ToLocal) {
+    const auto question = newerLocalFile(target, name, factsOnDisk(source));
+    return !question || overwrite.replace(*question);
+  }
+  const auto there = factsOnDisk(target);
+  return !there || overwrite.replace(remoteFileThere(name, *there));
+}
+
 }  // namespace
 
 void listNetworkFolder(FtpWindow& f) {
   f.List1.clearItems();
   const std::string folder = f.txtURLbox.text();
+  keepFolderFacts(f, folder);
   const std::string shown = printableName(folder);
   if (!isFolder(folder)) {
     f.host.messageBox("The network folder " + shown + " does not exist.", platform::MessageButtons::Ok);
@@ -41,26 +56,34 @@ void listNetworkFolder(FtpWindow& f) {
 
 void copySelectedFiles(FtpWindow& f, CopyDirection direction) {
   // Both folders are taken once, before anything is copied.
-  const std::string remote = f.txtURLbox.text();
-  const std::string local = f.Text1.text();
-  const std::string& from = direction == CopyDirection::ToLocal ? remote : local;
-  const std::string& to = direction == CopyDirection::ToLocal ? local : remote;
-  const bool foldersThere = isFolder(from) && isFolder(to);
-  const std::string missingFolder = printableName(isFolder(from) ? to : from);
+  const std::string from = direction == CopyDirection::ToLocal ? f.txtURLbox.text() : f.Text1.text();
+  const int lastIndex = f.List1.listCount() - 1;
+  copyFiles(f, direction, selectedFiles(f, from));
+  // The walk over the list ends at its last entry.
+  if (lastIndex >= 0 && lastIndex < f.List1.listCount()) f.List1.listIndex = lastIndex;
+}
 
+void copyFiles(FtpWindow& f, CopyDirection direction, const std::vector<ChosenFile>& files) {
+  const std::string to = direction == CopyDirection::ToLocal ? f.Text1.text() : f.txtURLbox.text();
   TransferReport report(f);
-  const std::vector<std::string> entries = f.List1.items;
-  const std::vector<bool> selected = f.List1.selected;
-  for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
-    if (index < f.List1.listCount()) f.List1.listIndex = index;
-    const std::string& name = entries[static_cast<std::size_t>(index)];
-    if (!isSelected(selected, index) || name.ends_with('/')) continue;
+  OverwriteQuestion overwrite(f.host);
+  for (const ChosenFile& source : files) {
+    if (source.listIndex >= 0 && source.listIndex < f.List1.listCount()) f.List1.listIndex = source.listIndex;
+    const std::string& name = source.name;
+    if (name.ends_with('/')) {
+      if (source.listIndex < 0) report.fail(name, "a folder; only files are uploaded");
+      continue;
+    }
+    const fs::path target = fs::path(to) / name;
     std::string why;
-    if (!foldersThere) {
-      report.fail(name, "the folder " + missingFolder + " does not exist");
+    const std::string missing = !isFolder(source.folder) ? source.folder : !isFolder(to) ? to : "";
+    if (!missing.empty()) {
+      report.fail(name, "the folder " + printableName(missing) + " does not exist");
     } else if (!isSafeRemoteName(name)) {
       report.fail(name, "not a plain file name");
-    } else if (!platform::copyFileReplacing(fs::path(from) / name, fs::path(to) / name, why)) {
+    } else if (!mayReplace(overwrite, direction, fs::path(source.folder) / name, target, name)) {
+      report.fail(name, kSkipped);
+    } else if (!platform::copyFileReplacing(fs::path(source.folder) / name, target, why)) {
       report.fail(name, why);
     } else {
       report.arrived();

@@ -4,7 +4,10 @@
 // The remote side as a folder of a mounted network drive: listing it, and
 // copying files between it and the local folder.
 
+#include <vector>
+
 #include "transfer/remote/ftp_window.h"
+#include "transfer/remote/transfer_steps.h"
 
 namespace transfer {
 
@@ -18,9 +21,12 @@ enum class CopyDirection {
   ToRemote,  // upload: from the local folder into the network folder
 };
 
-// Copies the selected files of List1, replacing files of the same names.
-// A copy that fails does not stop the others; the closing message is
-// followed by one naming the files that were not copied.
+// Copies the selected files of List1. A file of the same name is replaced
+// when the user says so (overwrite_question.h); a copy keeps the file's
+// modification time. A copy that fails does not stop the others; the closing
+// message is followed by one naming the files that were not copied.
 void copySelectedFiles(FtpWindow& f, CopyDirection direction);
+// The same for the files named, each from its own folder.
+void copyFiles(FtpWindow& f, CopyDirection direction, const std::vector<ChosenFile>& files);
 
 }  // namespace transfer

@@ -116,6 +116,15 @@ bool isSelected(const std::vector<bool>& selected, int index) {
          selected[static_cast<std::size_t>(index)];
 }
 
+std::vector<ChosenFile> selectedFiles(const FtpWindow& f, const std::string& folder) {
+  std::vector<ChosenFile> files;
+  for (int index = 0; index < f.List1.listCount(); ++index) {
+    if (isSelected(f.List1.selected, index))
+      files.push_back({folder, f.List1.items[static_cast<std::size_t>(index)], index});
+  }
+  return files;
+}
+
 void beginRun(FtpWindow& f) {
   if (!f.run.ending) f.run.stopRequested = false;
 }

@@ -73,6 +73,17 @@ void ensureLocalFolder(FtpWindow& f);
 // missing at the end read as not selected.
 bool isSelected(const std::vector<bool>& selected, int index);
 
+// A file a transfer takes: the folder it is in, its name ("name/" for a
+// folder), and its entry in List1, -1 for a file dropped on the list.
+struct ChosenFile {
+  std::string folder;
+  std::string name;
+  int listIndex = -1;
+};
+
+// The selected entries of List1, from `folder`.
+std::vector<ChosenFile> selectedFiles(const FtpWindow& f, const std::string& folder);
+
 // A click that runs requests starts without an earlier Esc pending.
 void beginRun(FtpWindow& f);
 

@@ -2,83 +2,141 @@
 #include "transfer/remote/upload.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/text_number.h"
+#include "transfer/control/inet.h"
+#include "transfer/control/transfer_error.h"
+#include "transfer/remote/byte_progress.h"
 #include "transfer/remote/connection_settings.h"
+#include "transfer/remote/entry_facts.h"
 #include "transfer/remote/failure_report.h"
 #include "transfer/remote/network_drive.h"
+#include "transfer/remote/overwrite_question.h"
 #include "transfer/remote/progress_text.h"
 #include "transfer/remote/remote_name.h"
 #include "transfer/remote/transfer_steps.h"
 
 namespace transfer {
+namespace {
 
-void command3Click(FtpWindow& f) {
-  if (!f.run.listShowsLocal) return;
-  if (f.inNetworkMode()) return copySelectedFiles(f, CopyDirection::ToRemote);
-  if (!f.inFtpMode()) return;
-  const TransferButtonsOff buttonsOff(f);
-  beginRun(f);
+namespace fs = std::filesystem;
+
+using RemoteFiles = std::unordered_map<std::string, EntryFacts>;
+
+// The files in the remote folder now, to ask before one is replaced; none
+// when the folder cannot be listed (an upload-only folder, say), and then
+// nothing is asked. A failure here is not repeated.
+RequestResult listRemoteFiles(FtpWindow& f, const std::string& url, const std::string& remotePath,
+                              std::optional<RemoteFiles>& files) {
+  const RequestResult listed =
+      runRequest(f, url, "DIR " + remotePath, {.onError = {}, .mayRepeat = [](int) { return false; }});
+  if (listed.end != RequestEnd::Done) return listed;
+  files.emplace();
+  for (const ListingEntry& entry : f.Inet1->ListedEntries()) {
+    if (!entry.isDirectory) files->emplace(entry.name, entry.facts);
+  }
+  return listed;
+}
+
+bool isSendable(const std::string& name) {
+  return !name.ends_with('/') && !hasBlank(name);
+}
+
+void sendFiles(FtpWindow& f, const std::vector<ChosenFile>& files) {
   TransferReport report(f);
+  OverwriteQuestion overwrite(f.host);
   int blanks = 0;
-  f.remote.connectUrl = transferAddress(f);
-  if (f.List1.currentItem().ends_with('/') || f.List1.listCount() == 0) return;
   const std::string url = withoutTrailingSlash(f.remote.connectUrl);
   const std::string remotePath = f.remote.remotePathParts[static_cast<std::size_t>(f.remote.remoteDepth)];
   f.Text2.setText(remotePath);
-  ensureLocalFolder(f);
-  // Taken once, so what is typed into the box meanwhile cannot change the sources.
-  const std::string localFolder = f.Text1.text();
   f.ProgressBar1.visible = true;
   f.ProgressBar1.minimum = 0;
   f.ProgressBar1.maximum = 100;
   f.ProgressBar1.progress = 0;
-  // A snapshot of the list, which the window may change while the run waits.
-  const std::vector<std::string> entries = f.List1.items;
-  const std::vector<bool> selected = f.List1.selected;
-  const int lastIndex = static_cast<int>(entries.size()) - 1;
   prepareControl(f);
 
   FileProgress file;
-  for (int index = 0; index <= lastIndex; ++index) {
-    const std::string& name = entries[static_cast<std::size_t>(index)];
-    if (isSelected(selected, index) && !name.ends_with('/') && !hasBlank(name)) ++file.total;
+  ByteProgress bytes;
+  std::vector<std::optional<long long>> sizes;
+  for (const ChosenFile& source : files) {
+    const std::optional<EntryFacts> facts = factsOnDisk(fs::path(source.folder) / source.name);
+    sizes.push_back(facts ? facts->size : std::nullopt);
+    if (isSendable(source.name)) {
+      ++file.total;
+      bytes.plan(sizes.back());
+    }
   }
-  int position = 0;
-  // The bar moves in the trap, by the entry's place in the list and within a
-  // file by its bytes, and reaches 100 at the last entry; a list of one entry
-  // is at its last entry from the start.
+  // The bar moves in the trap, by the bytes of the selection.
   const auto moveBar = [&] {
-    const double place = lastIndex > 0 ? (position + requestShare(f)) * 100 / lastIndex : 100;
-    f.ProgressBar1.progress = std::min(static_cast<int>(place), 100);
+    const double share = bytes.share(f.Inet1->BytesTransferred(), f.Inet1->BytesToTransfer());
+    f.ProgressBar1.progress = std::clamp(static_cast<int>(share * 100), 0, 100);
     showFileProgress(f, file);
   };
   const Trap trap{.onError = moveBar, .mayRepeat = {}};
-  for (position = 0; position <= lastIndex; ++position) {
-    if (position < f.List1.listCount()) f.List1.listIndex = position;
-    const std::string& name = entries[static_cast<std::size_t>(position)];
-    if (!isSelected(selected, position) || name.ends_with('/')) continue;
+  std::optional<RemoteFiles> there;
+  // A server that cannot be reached, or a bad address, ends the run as the
+  // first file's request would, without asking again what was just answered.
+  std::optional<std::size_t> settledAt;
+  if (file.total > 0) {
+    const RequestResult listed = listRemoteFiles(f, url, remotePath, there);
+    if (listed.end == RequestEnd::BadUrl ||
+        (listed.end != RequestEnd::Stopped && listed.error == kCannotConnect)) {
+      settledAt = static_cast<std::size_t>(
+          std::find_if(files.begin(), files.end(), [](const ChosenFile& s) { return isSendable(s.name); }) -
+          files.begin());
+      report.settle(listed, files[*settledAt].name);
+    }
+  }
+
+  for (std::size_t at = 0; at < files.size(); ++at) {
+    const ChosenFile& source = files[at];
+    if (source.listIndex >= 0 && source.listIndex < f.List1.listCount()) f.List1.listIndex = source.listIndex;
+    const std::string& name = source.name;
+    if (name.ends_with('/')) {
+      // Only a dropped folder gets here; the list's folders are not the upload's.
+      if (source.listIndex < 0) report.fail(name, "a folder; only files are uploaded");
+      continue;
+    }
     if (hasBlank(name)) {
       ++blanks;
+      continue;
+    }
+    bytes.start(sizes[at]);
+    if (at == settledAt) {
+      bytes.finish(0);
+      ++file.done;
       continue;
     }
     // After Esc or an unreachable server the rest is named, not sent.
     if (!report.goingOn()) {
       if (report.endsAtOnce()) return;
       report.notTried(name);
+      bytes.finish(0);
       continue;
     }
     if (!isSafeRemoteName(name)) {
       report.fail(name, "not a plain file name");
+      bytes.finish(0);
+      continue;
+    }
+    if (const auto found = there ? there->find(name) : RemoteFiles::const_iterator();
+        there && found != there->end() && !overwrite.replace(remoteFileThere(name, found->second))) {
+      report.fail(name, kSkipped);
+      bytes.finish(0);
+      ++file.done;
       continue;
     }
     file.name = name;
     file.started = f.steadyNow();
     const RequestResult result =
-        runRequest(f, url, "PUT " + localFolder + "/" + name + " " + remotePath + name, trap);
+        runRequest(f, url, "PUT " + source.folder + "/" + name + " " + remotePath + name, trap);
     report.settle(result, name);
+    bytes.finish(f.Inet1->BytesTransferred());
     ++file.done;
   }
   clearFileProgress(f);
@@ -86,6 +144,47 @@ void command3Click(FtpWindow& f) {
   report.close(blanks == 0
                    ? ""
                    : platform::signedForm(blanks) + " files had blanks in their names and were not copied.");
+}
+
+}  // namespace
+
+void command3Click(FtpWindow& f) {
+  if (!f.run.listShowsLocal) return;
+  if (f.inNetworkMode()) return copySelectedFiles(f, CopyDirection::ToRemote);
+  if (!f.inFtpMode()) return;
+  const TransferButtonsOff buttonsOff(f);
+  beginRun(f);
+  f.remote.connectUrl = transferAddress(f);
+  if (f.List1.currentItem().ends_with('/') || f.List1.listCount() == 0) return;
+  ensureLocalFolder(f);
+  // Taken once, so what is typed into the box meanwhile cannot change the sources.
+  const std::vector<ChosenFile> files = selectedFiles(f, f.Text1.text());
+  const int lastIndex = f.List1.listCount() - 1;
+  sendFiles(f, files);
+  // The walk over the list ends at its last entry.
+  if (lastIndex < f.List1.listCount()) f.List1.listIndex = lastIndex;
+}
+
+void dropFiles(FtpWindow& f, const std::vector<std::string>& paths) {
+  // Off while a transfer runs, as the button is.
+  if (!f.Command3.enabled) return;
+  std::vector<ChosenFile> files;
+  for (const std::string& path : paths) {
+    fs::path dropped = fs::path(path).lexically_normal();
+    if (dropped.filename().empty()) dropped = dropped.parent_path();
+    std::string name = dropped.filename().string();
+    if (name.empty() || !dropped.has_parent_path()) continue;
+    std::error_code error;
+    if (fs::is_directory(dropped, error)) name += '/';
+    files.push_back({dropped.parent_path().string(), name, -1});
+  }
+  if (files.empty()) return;
+  if (f.inNetworkMode()) return copyFiles(f, CopyDirection::ToRemote, files);
+  if (!f.inFtpMode()) return;
+  const TransferButtonsOff buttonsOff(f);
+  beginRun(f);
+  f.remote.connectUrl = transferAddress(f);
+  sendFiles(f, files);
 }
 
 }  // namespace transfer

@@ -9,14 +9,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QUrl>
 
 #include <algorithm>
 #include <cctype>
@@ -456,6 +460,46 @@ TEST(FolderTreeTest, ShowsTheModelsFolderInViewAndAClickChoosesAnother) {
   EXPECT_EQ(model.folders.text(), top.filePath("beta").toStdString());
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(tree->currentIndex(), beta);
+}
+
+// An entry's tooltip is asked for only when it is wanted; files dropped from
+// the desktop reach the handler as local paths, and nothing else is taken.
+TEST_F(ListControlsTest, AListBoxTellsEntryTooltipsAndTakesDroppedFiles) {
+  Control& list = model.list;
+  list.items = {"a", "b"};
+  std::vector<int> asked;
+  list.itemToolTip = [&asked](int index) {
+    asked.push_back(index);
+    return index == 1 ? std::string("b\nSize: 5 bytes") : std::string();
+  };
+  window->refresh();
+  auto* view = shown<QListView>(*window, list);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(asked.empty()) << "tooltips were made before anyone asked";
+  EXPECT_EQ(view->model()->index(1, 0).data(Qt::ToolTipRole).toString().toStdString(), "b\nSize: 5 bytes");
+  EXPECT_FALSE(view->model()->index(0, 0).data(Qt::ToolTipRole).isValid());
+
+  const auto drop = [&](const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = view->visualRect(view->model()->index(0, 0)).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &enter);
+    const bool taken = enter.isAccepted();
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &dropped);
+    return taken;
+  };
+  const QList<QUrl> files = {QUrl::fromLocalFile("/tmp/one.txt"), QUrl::fromLocalFile("/tmp/my folder"),
+                             QUrl("https://example.org/page")};
+  EXPECT_FALSE(drop(files)) << "a list without a drop handler took a drop";
+
+  std::vector<std::vector<std::string>> drops;
+  list.onDropFiles = [&drops](const std::vector<std::string>& paths) { drops.push_back(paths); };
+  window->refresh();
+  EXPECT_TRUE(drop(files));
+  EXPECT_FALSE(drop({QUrl("https://example.org/page")})) << "a web address was taken as a file";
+  EXPECT_EQ(drops, (std::vector<std::vector<std::string>>{{"/tmp/one.txt", "/tmp/my folder"}}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace platform::qt {
 namespace {
@@ -75,6 +77,41 @@ TEST(QtHostTest, AMessageBoxHasTheProgramsTitleAndAnswersWithTheButtonPressed) {
     EXPECT_EQ(host.messageBox("Insufficient Funds", row.buttons), row.answer);
     EXPECT_EQ(title, "Tavorin");
     EXPECT_EQ(text, "Insufficient Funds");
+  }
+}
+
+// The box shows the choices as buttons in order; Esc gives the escape choice.
+TEST(QtHostTest, AChoiceBoxAnswersWithTheButtonPressed) {
+  const std::vector<std::string> choices = {"Replace", "Replace all", "Skip", "Skip all"};
+  const struct {
+    const char* name;
+    int press;  // -1 for Esc
+    int answer;
+  } rows[] = {{"the default", 0, 0}, {"the last", 3, 3}, {"Esc", -1, 2}};
+  QtHost host("Quillmere");
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    QStringList captions;
+    QString title;
+    whenModalShows([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      for (QAbstractButton* button : box->buttons())
+        captions << button->text();
+      if (row.press < 0) {
+        QTest::keyClick(box, Qt::Key_Escape);
+      } else {
+        for (QAbstractButton* button : box->buttons()) {
+          if (button->text() == QString::fromStdString(choices[static_cast<std::size_t>(row.press)]))
+            button->click();
+        }
+      }
+    });
+    EXPECT_EQ(host.choiceBox("Replace it?", choices, 2), row.answer);
+    EXPECT_EQ(title, "Quillmere");
+    captions.sort();
+    EXPECT_EQ(captions, QStringList({"Replace", "Replace all", "Skip", "Skip all"}));
   }
 }
 

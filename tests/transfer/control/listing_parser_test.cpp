@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -128,46 +129,79 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ServerReply", "226 Transfer complete", "-"}, LineCase{"Empty", "", "-"}),
     testing_support::RowName());
 
-struct SizeCase {
+// "size modified/precision" with the time in UTC, "?" for what is not told.
+std::string factsShown(const std::optional<ListingEntry>& entry) {
+  if (!entry) return "-";
+  std::string text = entry->facts.size ? std::to_string(*entry->facts.size) : "?";
+  if (!entry->facts.modified) return text + " ?";
+  const std::time_t moment = static_cast<std::time_t>(*entry->facts.modified);
+  std::tm utc{};
+  gmtime_r(&moment, &utc);
+  char when[32];
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &utc);
+  static constexpr const char* kPrecision[] = {"s", "min", "day"};
+  return text + " " + when + "/" + kPrecision[static_cast<int>(entry->facts.precision)];
+}
+
+struct FactsCase {
   std::string name;
   ListingFormat format;
   std::string line;
-  std::optional<long long> size;
+  std::string expected;
 };
 
-void PrintTo(const SizeCase& row, std::ostream* out) {
+void PrintTo(const FactsCase& row, std::ostream* out) {
   *out << row.name << ": \"" << row.line << "\"";
 }
 
-class RemoteListedSizeTest : public ::testing::TestWithParam<SizeCase> {};
+class RemoteListingFactsTest : public ::testing::TestWithParam<FactsCase> {};
 
-// A download takes a file's size from its listing in place of asking SIZE.
-TEST_P(RemoteListedSizeTest, ReadsAFilesSize) {
-  const SizeCase& row = GetParam();
-  const auto entry = row.format == ListingFormat::Mlsd ? parseMlsdLine(row.line) : parseListLine(row.line);
-  ASSERT_TRUE(entry);
-  EXPECT_EQ(entry->size, row.size);
+// 2026-12-13 04:00:00 UTC: a LIST date without a year is at most a day ahead of it.
+constexpr std::int64_t kNow = 1797134400;
+
+TEST_P(RemoteListingFactsTest, ReadsSizeAndTime) {
+  const FactsCase& row = GetParam();
+  const auto entry =
+      row.format == ListingFormat::Mlsd ? parseMlsdLine(row.line) : parseListLine(row.line, kNow);
+  EXPECT_EQ(factsShown(entry), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, RemoteListedSizeTest,
+    Lines, RemoteListingFactsTest,
     ::testing::Values(
-        SizeCase{"Mlsd", ListingFormat::Mlsd, "type=file;size=1024;perm=r; a.bin", 1024},
-        SizeCase{"MlsdSizeLast", ListingFormat::Mlsd, "type=file;modify=20230115103000;Size=7; a", 7},
-        SizeCase{"MlsdNoSize", ListingFormat::Mlsd, "type=file;perm=r; a.bin", std::nullopt},
-        SizeCase{"MlsdSizeNotANumber", ListingFormat::Mlsd, "type=file;size=-5; a.bin", std::nullopt},
-        SizeCase{"MlsdSizeTooLong", ListingFormat::Mlsd, "type=file;size=1234567890123456789012; a",
-                 std::nullopt},
-        SizeCase{"UnixFile", ListingFormat::List, "-rw-r--r--   1 ftp ftp   5242880 Mar 14  2019 big.iso",
-                 5242880},
-        SizeCase{"UnixWithoutGroup", ListingFormat::List,
-                 "-rw-r--r--   1 owner     1234 Jan 15 10:30 solo.txt", 1234},
-        SizeCase{"UnixIsoDate", ListingFormat::List, "-rw-r--r-- 1 u g 99 2023-01-15 10:30 iso.txt", 99},
-        SizeCase{"UnixLinkHasNone", ListingFormat::List, "lrwxrwxrwx 1 u g 11 Feb  2 09:15 latest -> x",
-                 std::nullopt},
-        SizeCase{"DosFile", ListingFormat::List, "01-15-2023  22:31       1,048,576 data file.zip", 1048576},
-        SizeCase{"DosFolderHasNone", ListingFormat::List, "01-15-23  10:30AM       <DIR>          pub",
-                 std::nullopt}),
+        FactsCase{"MlsdFile", ListingFormat::Mlsd, "type=file;size=1024;modify=20230115103000; a.pdf",
+                  "1024 2023-01-15 10:30:00/s"},
+        FactsCase{"MlsdFractionOfASecond", ListingFormat::Mlsd,
+                  "modify=20230115103059.123;size=7;type=file; b", "7 2023-01-15 10:30:59/s"},
+        FactsCase{"MlsdFolderSizeIsNotItsContents", ListingFormat::Mlsd,
+                  "modify=20231209233839;perm=el;size=4096;type=dir; sub", "? 2023-12-09 23:38:39/s"},
+        FactsCase{"MlsdNoFacts", ListingFormat::Mlsd, " plain.txt", "? ?"},
+        FactsCase{"MlsdBadDate", ListingFormat::Mlsd, "type=file;size=1;modify=20231340000000; x", "1 ?"},
+        FactsCase{"MlsdHugeSize", ListingFormat::Mlsd, "type=file;size=99999999999999999999999; x", "? ?"},
+        FactsCase{"UnixRecentThisYear", ListingFormat::List,
+                  "-rw-r--r--   1 ftp ftp 1234 Jan 15 10:30 readme.txt", "1234 2026-01-15 10:30:00/min"},
+        FactsCase{"UnixRecentLastYear", ListingFormat::List, "-rw-r--r-- 1 ftp ftp 5 Dec 20 08:00 late.txt",
+                  "5 2025-12-20 08:00:00/min"},
+        FactsCase{"UnixTomorrowInAnotherZone", ListingFormat::List,
+                  "-rw-r--r-- 1 ftp ftp 5 Dec 13 20:00 soon.txt", "5 2026-12-13 20:00:00/min"},
+        FactsCase{"UnixYear", ListingFormat::List, "-rw-r--r-- 1 1001 1001 5242880 Mar 14  2019 big.iso",
+                  "5242880 2019-03-14 00:00:00/day"},
+        FactsCase{"UnixFolderHasNoSize", ListingFormat::List, "drwxr-xr-x 2 ftp ftp 4096 Mar  3  2021 pub",
+                  "? 2021-03-03 00:00:00/day"},
+        FactsCase{"UnixLinkHasNoSize", ListingFormat::List, "lrwxrwxrwx 1 r r 11 Feb  2 09:15 latest -> x",
+                  "? 2026-02-02 09:15:00/min"},
+        FactsCase{"UnixIsoDate", ListingFormat::List, "-rw-r--r-- 1 u g 99 2023-01-15 10:30 iso.txt",
+                  "99 2023-01-15 10:30:00/min"},
+        FactsCase{"UnixLeapDay", ListingFormat::List, "-rw-r--r-- 1 u g 1 Feb 29  2024 leap",
+                  "1 2024-02-29 00:00:00/day"},
+        FactsCase{"DosFileAfternoon", ListingFormat::List, "01-15-23  10:31PM              1048576 setup.exe",
+                  "1048576 2023-01-15 22:31:00/min"},
+        FactsCase{"DosMidnight", ListingFormat::List, "01-15-23  12:05AM                    3 a.txt",
+                  "3 2023-01-15 00:05:00/min"},
+        FactsCase{"DosLastCentury", ListingFormat::List, "12-31-99  11:59PM  <DIR>  old",
+                  "? 1999-12-31 23:59:00/min"},
+        FactsCase{"DosFourDigitYear", ListingFormat::List, "01-15-2023  22:31       1,048,576 data.zip",
+                  "1048576 2023-01-15 22:31:00/min"}),
     testing_support::RowName());
 
 TEST(RemoteListingTest, FormatsMlsdInServerOrderWithoutCurrentAndParent) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,79 @@ TEST_F(NetworkDriveTest, ChangeOpensTheFolderDialogForTheNetworkFolder) {
   EXPECT_EQ(f.Text1.text(), local.string());
   EXPECT_NE(settingsBytes().find(chosen.string()), std::string::npos);
 }
+
+// A copy into the local folder asks before it replaces a newer local file,
+// one into the network folder before it replaces any; a copy keeps the
+// file's time, so copying it again finds nothing newer.
+TEST_F(NetworkDriveTest, AsksBeforeReplacingAndKeepsTheFilesTime) {
+  put(network / "a.txt", "network a");
+  fs::last_write_time(network / "a.txt", fs::file_time_type::clock::now() - std::chrono::hours(3));
+  put(local / "a.txt", "newer local a");
+  switchToNetwork();
+  f.Command4.click();
+  select({"a.txt"});
+  host.choiceAnswers = {2};  // Skip
+  f.Command1.click();
+  EXPECT_EQ(bytesOf(local / "a.txt"), "newer local a");
+  ASSERT_EQ(host.questions.size(), 1u);
+  EXPECT_TRUE(host.questions[0].starts_with("The local file a.txt (13 bytes, modified "))
+      << host.questions[0];
+  EXPECT_NE(host.questions[0].find(" is newer than the remote one (9 bytes, modified "), std::string::npos);
+
+  host.choiceAnswers = {0};  // Replace
+  f.Command1.click();
+  EXPECT_EQ(bytesOf(local / "a.txt"), "network a");
+  EXPECT_EQ(fs::last_write_time(local / "a.txt"), fs::last_write_time(network / "a.txt"));
+  f.Command1.click();
+  EXPECT_EQ(host.questions.size(), 2u) << "the copy just made counted as newer";
+
+  f.Command8.click();
+  select({"a.txt"});
+  host.choiceAnswers = {3};  // Skip all
+  put(network / "a.txt", "changed on the share");
+  f.Command3.click();
+  ASSERT_EQ(host.questions.size(), 3u);
+  EXPECT_TRUE(host.questions[2].starts_with("The remote side has a file a.txt already (20 bytes, modified "));
+  EXPECT_EQ(bytesOf(network / "a.txt"), "changed on the share");
+  EXPECT_EQ(host.messages, (std::vector<std::string>{
+                               "0 of 1 files were copied.\nThese files were not copied:\na.txt: skipped",
+                               "Operation Complete.", "Operation Complete.",
+                               "0 of 1 files were copied.\nThese files were not copied:\na.txt: skipped"}));
+}
+
+struct NoticeCase {
+  std::string name;
+  int seconds;  // how long the copy took
+  bool active;  // whether the window had the focus
+  std::vector<std::string> notifications;
+};
+
+void PrintTo(const NoticeCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class TransferNoticeTest : public NetworkDriveTest, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(TransferNoticeTest, ALongTransferEndsWithANoticeWhenTheUserLooksElsewhere) {
+  put(network / "a.txt", "a");
+  switchToNetwork();
+  f.Command4.click();
+  select({"a.txt"});
+  // The clock stands still at the start and has moved on by the end.
+  const auto start = std::chrono::steady_clock::time_point();
+  int readings = 0;
+  f.steadyNow = [&] { return start + std::chrono::seconds(readings++ == 0 ? 0 : GetParam().seconds); };
+  host.active = GetParam().active;
+  f.Command1.click();
+  EXPECT_EQ(host.notifications, GetParam().notifications);
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Operation Complete."});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransferNoticeTest,
+    ::testing::Values(NoticeCase{"LongAndElsewhere", 11, false, {"Transfer finished: Operation Complete."}},
+                      NoticeCase{"LongButLooking", 11, true, {}}, NoticeCase{"TenSeconds", 10, false, {}}),
+    [](const ::testing::TestParamInfo<NoticeCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace transfer::testing

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "remote_fixture.h"
@@ -66,6 +67,37 @@ TEST_P(ProgressBarTest, MovesWhileOneLargeFileIsTransferred) {
   EXPECT_TRUE(tip.ends_with("(file 1 of 2)\nEsc stops the transfer.")) << tip;
   EXPECT_EQ(f.ProgressBar1.caption, "") << "the text outlived the transfer";
   EXPECT_EQ(f.ProgressBar1.toolTip, "Esc stops the transfer.");
+}
+
+// A small file first and a large one last: by the list's places the bar
+// would stand at half or more during the large file; by bytes it follows
+// the large file's own share.
+TEST_P(ProgressBarTest, MeasuresTheSelectionsBytes) {
+  const bool upload = GetParam().upload;
+  const fs::path from = upload ? local_ : server_;
+  write(from / "big.bin", binary(kBig));
+  write(from / "small.txt", "small");
+  startServer({.pauseAfterBytes = kBig / 8});
+  f.Command4.click();
+  if (upload) f.Command8.click();
+  f.List1.items = {"small.txt", "big.bin"};
+  select({"small.txt", "big.bin"});
+  // The bar and the big file's own share, at each wait during it.
+  std::vector<std::pair<int, int>> during;
+  const auto wait = host.onWait;
+  host.onWait = [&] {
+    const std::string& text = f.ProgressBar1.caption;
+    if (text.starts_with("2 of 2: ") && text.find('%') != std::string::npos)
+      during.emplace_back(f.ProgressBar1.progress, std::stoi(text.substr(8)));
+    wait();
+  };
+
+  (upload ? f.Command3 : f.Command1).click();
+  ASSERT_EQ(host.messages, std::vector<std::string>{"Operation Complete."});
+  ASSERT_TRUE(std::any_of(during.begin(), during.end(), [](const auto& at) { return at.second < 50; }))
+      << "no wait in the first half of the large file";
+  for (const auto& [bar, share] : during)
+    EXPECT_NEAR(bar, share, 3) << "the bar does not follow the bytes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, ProgressBarTest,
