@@ -7,7 +7,7 @@
 # from starting at boot, and run.sh starts its own instances on high
 # 127.0.0.1 ports.
 set -eu
-packages="lftp pure-ftpd openssh-server openssh-client strace xvfb xauth xdotool"
+packages="lftp pure-ftpd wget openssl openssh-server openssh-client strace xvfb xauth xdotool"
 missing=""
 for package in $packages; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing="$missing $package"

@@ -1,28 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The Qt host of the programs, but with message boxes answered OK at once
-// instead of waiting for a person, so a benchmark can click on and on.
+// The Qt host of the programs, with its waits and refreshes as shipped, but
+// message boxes answered OK at once instead of waiting for a person, so a
+// benchmark can click on and on.
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QMetaObject>
-
-#include <functional>
 #include <string>
-#include <utility>
+#include <vector>
 
-#include "platform/host.h"
-#include "platform/qt/live_windows.h"
+#include "platform/qt/qt_host.h"
 
 namespace bench {
 
-class BenchQtHost : public platform::Host {
+class BenchQtHost : public platform::qt::QtHost {
  public:
+  BenchQtHost() : QtHost("bench") {}
+
   using Host::messageBox;
-  platform::MessageAnswer messageBox(const std::string&, platform::MessageButtons,
+  platform::MessageAnswer messageBox(const std::string& text, platform::MessageButtons,
                                      const std::string&) override {
     ++messageBoxes;
+    messages.push_back(text);
     return platform::MessageAnswer::Ok;
   }
   // A benchmark replaces what is there, as the program did before it asked.
@@ -30,27 +28,11 @@ class BenchQtHost : public platform::Host {
   void notify(const std::string&, const std::string&) override {}
   bool programActive() override { return true; }
   void showModal(platform::Form&) override {}
-  void doEvents() override {
-    platform::qt::refreshAllWindows();
-    QCoreApplication::processEvents();
-  }
-  void waitForEvents() override {
-    platform::qt::refreshAllWindows();
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
-  void post(std::function<void()> task) override {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [task = std::move(task)] {
-          task();
-          platform::qt::refreshAllWindows();
-        },
-        Qt::QueuedConnection);
-  }
   void endProgram() override {}
   bool openInBrowser(const std::string&) override { return true; }
 
   long messageBoxes = 0;
+  std::vector<std::string> messages;
 };
 
 }  // namespace bench

@@ -18,6 +18,18 @@ class LiveWindow {
 void enlistWindow(LiveWindow* window);
 void dismissWindow(LiveWindow* window);
 
+// Refreshes every window; inside a PacedRefreshes section at most every 40
+// ms, a skipped refresh running later so the last state always shows.
 void refreshAllWindows();
+
+// While a handler waits for the transfer control (its events come fast, one
+// or more a file), and the windows need show only what a person can follow.
+class PacedRefreshes {
+ public:
+  PacedRefreshes();
+  ~PacedRefreshes();
+  PacedRefreshes(const PacedRefreshes&) = delete;
+  PacedRefreshes& operator=(const PacedRefreshes&) = delete;
+};
 
 }  // namespace platform::qt

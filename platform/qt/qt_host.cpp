@@ -105,13 +105,15 @@ void QtHost::showBeside(Form& form) {
 
 void QtHost::doEvents() {
   // Waiting handlers call this to let the window show their progress.
+  const PacedRefreshes paced;
   refreshAllWindows();
   QCoreApplication::processEvents();
 }
 
 void QtHost::waitForEvents() {
   // A handler may have started a timer; it must run before the wait or the
-  // wait might never end.
+  // wait might never end (a paced refresh still runs within 40 ms).
+  const PacedRefreshes paced;
   refreshAllWindows();
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

@@ -16,7 +16,7 @@
 namespace platform::qt {
 
 // The desktop services the handlers call, on Qt Widgets.
-class QtHost final : public platform::Host {
+class QtHost : public platform::Host {
  public:
   explicit QtHost(const std::string& programTitle);
 

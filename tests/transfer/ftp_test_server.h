@@ -28,6 +28,7 @@ namespace transfer_testing {
 
 struct FtpServerOptions {
   bool mlsd = true;
+  bool size = true;           // false: SIZE is answered 500
   long stallAfterBytes = 0;   // downloads stop sending after this many bytes
   bool logTransfers = false;  // events() also holds "size NAME", "retr NAME" and "stor NAME"
   bool extraListing = false;  // a folder's .extra-listing lines join its MLSD listing
@@ -38,6 +39,7 @@ struct FtpServerOptions {
   std::string certificate{};  // the server's PEM file, made self-signed when missing
   bool mlsdLinks = false;     // MLSD tells links as "type=OS.unix=slink:TARGET", unfollowed
   bool resolveLinks = false;  // CWD resolves links, so PWD names where a link leads
+  long cutAfterBytes = 0;     // each file sent or kept only up to here, answered 226 all the same
 };
 
 class FtpTestServer {
@@ -99,6 +101,7 @@ class FtpTestServer {
                                      "--log",
                                      eventLog.string()};
     if (!options.mlsd) args.push_back("--no-mlsd");
+    if (!options.size) args.push_back("--no-size");
     if (options.logTransfers) args.push_back("--log-transfers");
     if (options.extraListing) args.push_back("--extra-listing");
     if (options.logLogins) args.push_back("--log-logins");
@@ -110,6 +113,10 @@ class FtpTestServer {
     if (options.pauseAfterBytes > 0) {
       args.push_back("--pause-after");
       args.push_back(std::to_string(options.pauseAfterBytes));
+    }
+    if (options.cutAfterBytes > 0) {
+      args.push_back("--cut-after");
+      args.push_back(std::to_string(options.cutAfterBytes));
     }
     if (options.exitAtRetr > 0) {
       args.push_back("--exit-at-retr");

@@ -21,6 +21,9 @@ With --tls offered|required|implicit and --cert (key and certificate in one
 PEM file, made self-signed for 127.0.0.1 when it does not exist yet) the
 server speaks TLS: AUTH TLS offered, demanded before USER, or from the first
 byte. With --log-logins it logs "auth" and "user" lines in the order they came.
+With --cut-after N every download sends, and every upload keeps, only the
+first N bytes of the file, and the server still answers 226: a server that
+ends a transfer short and calls it whole.
 """
 
 import argparse
@@ -65,6 +68,7 @@ def main():
     parser.add_argument("--password", required=True)
     parser.add_argument("--log", required=True)
     parser.add_argument("--no-mlsd", action="store_true", help="answer MLSD with 500, as older servers do")
+    parser.add_argument("--no-size", action="store_true", help="answer SIZE with 500, as some servers do")
     parser.add_argument("--stall-after", type=int, default=0,
                         help="send this many bytes of a download, then nothing more")
     parser.add_argument("--log-transfers", action="store_true", help="log each SIZE, RETR and STOR")
@@ -80,6 +84,8 @@ def main():
     parser.add_argument("--log-logins", action="store_true", help="log each AUTH and USER")
     parser.add_argument("--tls", choices=["offered", "required", "implicit"])
     parser.add_argument("--cert", help="the server's key and certificate, PEM")
+    parser.add_argument("--cut-after", type=int, default=0,
+                        help="send and keep only this many bytes of each file, answering 226")
     args = parser.parse_args()
     retrs = [0]
 
@@ -121,11 +127,32 @@ def main():
                     os._exit(0)
             return super().pre_process_command(line, cmd, arg)
 
+    class CutFile:
+        def __init__(self, file, limit):
+            self._file = file
+            self._left = limit
+
+        def read(self, size=-1):
+            size = self._left if size < 0 else min(size, self._left)
+            data = self._file.read(size) if size > 0 else b""
+            self._left -= len(data)
+            return data
+
+        def write(self, data):
+            kept = data[:max(self._left, 0)]
+            self._file.write(kept)
+            self._left -= len(kept)
+            return len(data)
+
+        def __getattr__(self, name):
+            return getattr(self._file, name)
+
     class ReadModesFS(AbstractedFS):
         def open(self, filename, mode):
             if "r" in mode and os.path.isfile(filename) and not os.stat(filename).st_mode & 0o444:
                 raise PermissionError(13, "Permission denied", filename)
-            return super().open(filename, mode)
+            file = super().open(filename, mode)
+            return CutFile(file, args.cut_after) if args.cut_after else file
 
     class ExtraListingFS(ReadModesFS):
         def format_mlsx(self, basedir, listing, perms, facts, ignore_err=True):
@@ -189,8 +216,12 @@ def main():
     Handler.authorizer = authorizer
     Handler.abstracted_fs = type("TestFS", tuple(filesystems), {}) if filesystems else ReadModesFS
     Handler.auth_failed_timeout = 0
+    if args.cut_after:
+        Handler.use_sendfile = False  # every byte sent passes CutFile.read
     if args.no_mlsd:
         Handler.proto_cmds = {k: v for k, v in Handler.proto_cmds.items() if k != "MLSD"}
+    if args.no_size:
+        Handler.proto_cmds = {k: v for k, v in Handler.proto_cmds.items() if k != "SIZE"}
 
     if args.pause_after:
         # The throttled handler, without limits, only so that every byte passes send() or recv().

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -40,6 +41,10 @@ std::string temporaryName(const std::string& name, std::size_t limit, unsigned s
   if (shortName.size() > limit) shortName.erase(0, shortName.size() - limit);
   return shortName;
 }
+
+// stdio's 4 KiB buffer splits each of libcurl's writes in two system calls.
+// glibc takes the size only with a buffer of our own.
+constexpr std::size_t kFileBuffer = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -88,6 +93,8 @@ bool PartFile::open() {
     const fs::path candidate = folder / temporaryName(target_.filename().string(), limit, counter++);
     file_ = std::fopen(candidate.c_str(), "wbx");
     if (file_) {
+      buffer_ = std::make_unique_for_overwrite<char[]>(kFileBuffer);
+      std::setvbuf(file_, buffer_.get(), _IOFBF, kFileBuffer);
       temporary_ = candidate;
       return true;
     }
@@ -101,6 +108,12 @@ SourceFile::SourceFile(const fs::path& source) {
   std::error_code error;
   if (fs::is_regular_file(source, error)) file_ = std::fopen(source.c_str(), "rb");
   if (file_) size_ = static_cast<curl_off_t>(fs::file_size(source, error));
+  // No bigger than the file: a batch of small files allocates little.
+  if (file_ && !error) {
+    const std::size_t bufferSize = std::min(kFileBuffer, static_cast<std::size_t>(size_) + 1);
+    buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize);
+    std::setvbuf(file_, buffer_.get(), _IOFBF, bufferSize);
+  }
   if (!file_ || error) {
     if (file_) std::fclose(file_);
     throw TransferError(kLocalFileFailed, "Cannot read the local file " + source.string() + ".");

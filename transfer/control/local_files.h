@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace transfer {
@@ -34,6 +35,7 @@ class PartFile {
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
+  std::unique_ptr<char[]> buffer_;  // stdio's, so outlives file_
   std::FILE* file_ = nullptr;
   std::string problem_;
 };
@@ -53,6 +55,7 @@ class SourceFile {
 
  private:
   std::filesystem::path source_;
+  std::unique_ptr<char[]> buffer_;  // stdio's, so outlives file_
   std::FILE* file_ = nullptr;
   curl_off_t size_ = 0;
   std::string problem_;

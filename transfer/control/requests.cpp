@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/control/requests.h"
 
+#include <algorithm>
+#include <charconv>
 #include <memory>
 
 #include "transfer/control/local_files.h"
@@ -129,6 +131,33 @@ std::string pathOfPwdReply(std::string_view reply) {
   return {};
 }
 
+// libcurl's own 16 KiB receive buffer costs many times the system calls on
+// a fast link; 512 KiB is the most it takes. Uploads keep libcurl's 64 KiB:
+// with more, the byte count runs ahead of what the server has taken.
+constexpr long kNetworkBuffer = 512L * 1024;
+// Folders whose listed sizes are kept; past that the oldest are dropped all at once.
+constexpr std::size_t kFoldersWithSizes = 10000;
+
+// The URL of the folder a file's URL lies in, with the port: where its size
+// was kept when the folder was listed.
+std::string folderKey(const std::string& url, long port) {
+  return url.substr(0, url.rfind('/') + 1) + " " + std::to_string(port);
+}
+
+std::string fileNameOf(const std::string& remotePath) {
+  return remotePath.substr(remotePath.rfind('/') + 1);
+}
+
+// "213 1234", the answer to SIZE; nothing for any other reply.
+std::optional<long long> sizeOfReply(std::string_view reply) {
+  if (!reply.starts_with("213 ")) return std::nullopt;
+  reply.remove_prefix(4);
+  long long size = 0;
+  const auto [end, error] = std::from_chars(reply.data(), reply.data() + reply.size(), size);
+  if (error != std::errc() || end != reply.data() + reply.size() || size < 0) return std::nullopt;
+  return size;
+}
+
 }  // namespace
 
 RequestOutcome Requests::run(const Job& job) {
@@ -147,9 +176,14 @@ RequestOutcome Requests::run(const Job& job) {
   return {};
 }
 
-void Requests::configure(const Job& job) {
+void Requests::configure(const Job& job, long long expected) {
   session_.reset();
   session_.set(CURLOPT_URL, job.url);
+  session_.set(CURLOPT_BUFFERSIZE, kNetworkBuffer);
+  // Every data connection adds an entry, keyed by its port, which libcurl
+  // scans on each request; the data connection goes to the control
+  // connection's address, so nothing needs resolving again.
+  session_.set(CURLOPT_DNS_CACHE_TIMEOUT, 0L);
   const Encryption encryption = job.address.encryption;
   ssh_ = encryption == Encryption::Ssh;
   session_.set(CURLOPT_PROTOCOLS_STR, ssh_ ? "sftp" : "ftp,ftps");
@@ -186,9 +220,9 @@ void Requests::configure(const Job& job) {
   session_.set(CURLOPT_XFERINFOFUNCTION, &Watchdog::onProgress);
   session_.set(CURLOPT_XFERINFODATA, static_cast<void*>(&watchdog_));
   if (ssh_)
-    watchdog_.start(job.stallTimeout, true, [this] { session_.keptSocket().cut(); });
+    watchdog_.start(job.stallTimeout, expected, true, [this] { session_.keptSocket().cut(); });
   else
-    watchdog_.start(job.stallTimeout);
+    watchdog_.start(job.stallTimeout, expected);
 }
 
 CURLcode Requests::perform(const Job& job) {
@@ -273,6 +307,7 @@ RequestOutcome Requests::listed(const Job& job, std::string_view raw, ListingFor
   for (ListingEntry& entry : entries) {
     if (entry.isLink) entry.isDirectory = changesInto(job, entry.name);
   }
+  keepSizes(job, entries);
   outcome.listing = formatEntries(entries);
   outcome.entries = std::move(entries);
   return outcome;
@@ -303,17 +338,67 @@ std::optional<std::string> Requests::entryFolderUrl(const Job& job, const std::s
   }
 }
 
+
+void Requests::keepSizes(const Job& job, const std::vector<ListingEntry>& entries) {
+  if (listedSizes_.size() >= kFoldersWithSizes) listedSizes_.clear();
+  auto& sizes = listedSizes_[folderKey(job.url, job.port)];
+  sizes.clear();
+  for (const ListingEntry& entry : entries) {
+    // A link's listed size is the link's own, not its target's.
+    if (entry.facts.size && !entry.isDirectory && !entry.isLink) sizes.emplace(entry.name, *entry.facts.size);
+  }
+}
+
+std::optional<long long> Requests::listedSize(const Job& job) const {
+  const auto folder = listedSizes_.find(folderKey(job.url, job.port));
+  if (folder == listedSizes_.end()) return std::nullopt;
+  const auto file = folder->second.find(fileNameOf(job.operation.remotePath));
+  if (file == folder->second.end()) return std::nullopt;
+  return file->second;
+}
+
+// SIZE alone: libcurl asks it for a request without a body.
+std::optional<long long> Requests::remoteSize(const Job& job) {
+  configure(job);
+  session_.set(CURLOPT_NOBODY, 1L);
+  if (perform(job) != CURLE_OK) return std::nullopt;
+  curl_off_t size = -1;
+  if (curl_easy_getinfo(session_.handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) != CURLE_OK || size < 0)
+    return std::nullopt;
+  return size;
+}
+
+// With the size from the listing, RETR goes without SIZE before it; only a
+// file that arrives at another size is measured, since the server may have
+// cut the transfer short or the file may have changed since it was listed.
 void Requests::download(const Job& job) {
   PartFile file(job.operation.localPath);
-  configure(job);
+  const std::optional<long long> listed = listedSize(job);
+  configure(job, listed.value_or(0));
+  if (listed) session_.set(CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
   session_.set(CURLOPT_WRITEFUNCTION, &PartFile::write);
   session_.set(CURLOPT_WRITEDATA, static_cast<void*>(&file));
   const CURLcode code = perform(job);
   if (!file.problem().empty()) throw TransferError(kLocalFileFailed, file.problem());
   if (code != CURLE_OK) throw failure(code);
+  curl_off_t arrived = 0;
+  curl_easy_getinfo(session_.handle(), CURLINFO_SIZE_DOWNLOAD_T, &arrived);
+  if (listed && arrived != *listed) {
+    // Without SIZE, fewer bytes than listed may be a cut transfer as well as
+    // a file that shrank: taken for the first, which a new listing mends.
+    const long long whole = remoteSize(job).value_or(std::max<long long>(*listed, arrived));
+    if (whole != arrived)
+      throw TransferError(kRequestFailed,
+                          "The request failed (" + std::to_string(arrived) + " of the file's " +
+                              std::to_string(whole) + " bytes arrived).",
+                          "the connection dropped");
+  }
   file.commit();
 }
 
+// SIZE after the upload, on the same connection: a server may answer 226
+// for a file it did not receive whole. A server that does not answer SIZE
+// (the "*" lets it refuse) is taken at its word.
 void Requests::upload(const Job& job) {
   SourceFile file(job.operation.localPath);
   configure(job);
@@ -321,9 +406,33 @@ void Requests::upload(const Job& job) {
   session_.set(CURLOPT_READFUNCTION, &SourceFile::read);
   session_.set(CURLOPT_READDATA, static_cast<void*>(&file));
   session_.set(CURLOPT_INFILESIZE_LARGE, file.size());
+  // A name with blanks at its ends, or control characters, could name
+  // another file in a bare command. SFTP has no SIZE command, and its server
+  // answers every write it took.
+  const std::string name = fileNameOf(job.operation.remotePath);
+  const bool measurable = !ssh_ && !name.empty() && name.front() != ' ' && name.back() != ' ' &&
+                          std::none_of(name.begin(), name.end(), [](char c) {
+                            return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+                          });
+  std::unique_ptr<curl_slist, SlistDeleter> afterwards;
+  std::string lastReply;
+  if (measurable) {
+    afterwards.reset(curl_slist_append(nullptr, ("*SIZE " + name).c_str()));
+    if (afterwards) session_.set(CURLOPT_POSTQUOTE, afterwards.get());
+    session_.set(CURLOPT_HEADERFUNCTION, &keepLastReply);
+    session_.set(CURLOPT_HEADERDATA, static_cast<void*>(&lastReply));
+  }
   const CURLcode code = perform(job);
   if (!file.problem().empty()) throw TransferError(kLocalFileFailed, file.problem());
   if (code != CURLE_OK) throw failure(code);
+  curl_off_t sent = 0;
+  curl_easy_getinfo(session_.handle(), CURLINFO_SIZE_UPLOAD_T, &sent);
+  const std::optional<long long> kept = afterwards ? sizeOfReply(lastReply) : std::nullopt;
+  if (kept && *kept != sent)
+    throw TransferError(kRequestFailed,
+                        "The request failed (the server holds " + std::to_string(*kept) + " of the " +
+                            std::to_string(sent) + " bytes sent).",
+                        "the server kept only part of the file");
 }
 
 }  // namespace transfer

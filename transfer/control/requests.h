@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "transfer/control/curl_session.h"
 #include "transfer/control/ftp_address.h"
@@ -64,7 +66,9 @@ class Requests {
   bool encrypted() const { return encrypted_; }
 
  private:
-  void configure(const Job& job);
+  // `expected` stands for the size libcurl does not learn (a download that
+  // sends no SIZE), for the progress display.
+  void configure(const Job& job, long long expected = 0);
   // Runs the configured request and notes how its connection was protected.
   CURLcode perform(const Job& job);
 
@@ -88,6 +92,12 @@ class Requests {
   RequestOutcome listSftp(const Job& job);
   bool listsAsFolder(const Job& job, const std::string& name);
 
+  // The size the last listing of the file's folder gave it, if any.
+  std::optional<long long> listedSize(const Job& job) const;
+  void keepSizes(const Job& job, const std::vector<ListingEntry>& entries);
+  // The server's answer to SIZE for the job's file; nothing when it gives none.
+  std::optional<long long> remoteSize(const Job& job);
+
   void download(const Job& job);
 
   void upload(const Job& job);
@@ -103,6 +113,8 @@ class Requests {
   bool encrypted_ = false;
   std::string server_;  // "host:port" of the request being run
   std::set<std::string> serversWithoutMlsd_;
+  // File sizes from the listings, by the folder's URL and port, then by name.
+  std::map<std::string, std::unordered_map<std::string, long long>> listedSizes_;
 };
 
 }  // namespace transfer

@@ -7,7 +7,8 @@ int Watchdog::onProgress(void* self, curl_off_t toDownload, curl_off_t downloade
                          curl_off_t uploaded) {
   auto& watchdog = *static_cast<Watchdog*>(self);
   watchdog.counts_.moved = downloaded + uploaded;
-  watchdog.counts_.expected = toDownload + toUpload;
+  const curl_off_t told = toDownload + toUpload;
+  watchdog.counts_.expected = told > 0 ? told : watchdog.expected_;
   if (watchdog.check(downloaded + uploaded)) return 0;
   if (watchdog.beforeAbort_) watchdog.beforeAbort_();
   return 1;

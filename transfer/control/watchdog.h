@@ -31,12 +31,15 @@ class Watchdog {
   Watchdog(const CurlSession& session, const std::atomic<bool>& cancel, ByteCounts& counts)
       : session_(session), cancel_(cancel), counts_(counts) {}
 
+  // `expected`: the size of a transfer libcurl does not know (no SIZE asked).
   // `fromStart`: the stall counts from the request's start, not only once data
   // flows, for SSH, which has no time-out for the server's answers (a kept
   // connection tells libcurl no connect time to start from).
   // `beforeAbort` runs just before the watchdog stops a request.
-  void start(std::chrono::seconds stall, bool fromStart = false, std::function<void()> beforeAbort = {}) {
+  void start(std::chrono::seconds stall, curl_off_t expected = 0, bool fromStart = false,
+             std::function<void()> beforeAbort = {}) {
     stall_ = stall;
+    expected_ = expected;
     fromStart_ = fromStart;
     beforeAbort_ = std::move(beforeAbort);
     lastCount_ = -1;
@@ -58,6 +61,7 @@ class Watchdog {
   const std::atomic<bool>& cancel_;
   ByteCounts& counts_;
   std::chrono::seconds stall_{30};
+  curl_off_t expected_ = 0;
   curl_off_t lastCount_ = -1;
   std::chrono::steady_clock::time_point lastMove_;
   bool stalled_ = false;

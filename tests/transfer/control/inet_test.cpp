@@ -289,6 +289,69 @@ TEST_F(RemoteInetTest, PutUploadsTheExactBytes) {
   EXPECT_EQ(bytesOf(root_ / "copy.bin"), binarySample(50000));
 }
 
+TEST_F(RemoteInetTest, AListedFileIsFetchedWithoutAskingItsSize) {
+  writeBytes(root_ / "sub" / "data.bin", binarySample(70000));
+  startServer({.logTransfers = true});
+  ASSERT_EQ(run("DIR /sub/"), kStateResponseCompleted);
+  ASSERT_EQ(run("GET /sub/data.bin " + local("data.bin")), kStateResponseCompleted);
+  EXPECT_EQ(bytesOf(local_ / "data.bin"), binarySample(70000));
+  EXPECT_EQ(inet().BytesToTransfer(), 70000) << "the listing's size stands in for SIZE";
+  EXPECT_EQ(server_->count("size data.bin"), 0);
+  EXPECT_EQ(server_->count("retr data.bin"), 1);
+
+  // Grown since it was listed: the server's size tells the file is whole.
+  writeBytes(root_ / "sub" / "data.bin", binarySample(90000));
+  ASSERT_EQ(run("GET /sub/data.bin " + local("data.bin")), kStateResponseCompleted);
+  EXPECT_EQ(bytesOf(local_ / "data.bin"), binarySample(90000));
+}
+
+struct CutCase {
+  std::string name;
+  bool listedFirst;  // the folder listed before, so no SIZE precedes RETR
+  std::string operation;
+  bool serverAnswersSize = true;
+};
+
+void PrintTo(const CutCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class RemoteCutTest : public RemoteInetTest, public ::testing::WithParamInterface<CutCase> {};
+
+// The server sends or keeps only part of the file and answers 226 all the
+// same; the transfer must not count as done.
+TEST_P(RemoteCutTest, AFileTheServerCutShortIsNotCopied) {
+  const CutCase& row = GetParam();
+  writeBytes(root_ / "sub" / "data.bin", binarySample(50000));
+  writeBytes(local_ / "up.bin", binarySample(50000));
+  writeBytes(local_ / "data.bin", "old content");
+  startServer({.size = row.serverAnswersSize, .cutAfterBytes = 20000});
+  if (row.listedFirst) {
+    ASSERT_EQ(run("DIR /sub/"), kStateResponseCompleted);
+  }
+
+  std::string operation = row.operation;
+  operation.replace(operation.find("{local}"), 7, local_.string());
+  ASSERT_EQ(run(operation), kStateError);
+  try {
+    inet().GetChunk(100, 0);
+    ADD_FAILURE() << "no error raised";
+  } catch (const TransferError& error) {
+    EXPECT_EQ(error.number, kRequestFailed) << error.what();
+  }
+  EXPECT_EQ(bytesOf(local_ / "data.bin"), "old content");
+  EXPECT_EQ(localFiles(), (std::vector<std::string>{"data.bin", "up.bin"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, RemoteCutTest,
+    ::testing::Values(CutCase{"DownloadOfAListedFile", true, "GET /sub/data.bin {local}/data.bin"},
+                      CutCase{"DownloadOfAListedFileWithoutSize", true, "GET /sub/data.bin {local}/data.bin",
+                              false},
+                      CutCase{"DownloadUnlisted", false, "GET /sub/data.bin {local}/data.bin"},
+                      CutCase{"Upload", false, "PUT {local}/up.bin /sub/up.bin"}),
+    testing_support::RowName());
+
 TEST_F(RemoteInetTest, RequestsShareOneConnectionUntilQuit) {
   startServer();
   ASSERT_EQ(run("DIR"), kStateResponseCompleted);

@@ -157,8 +157,7 @@ TEST_F(DownloadTest, NamesThatAreNoPlainNamesNeverReachARequestOrAPath) {
             "evil/bell?: not a plain file name");
   EXPECT_EQ(filesBelow(root_ / "local files"), (Files{{"evil/", ""}, {"evil/ok.txt", "ok"}}));
   EXPECT_EQ(namesIn(root_), (Names{"data/", "events.log", "local files/", "server/"}));
-  EXPECT_EQ(ftpServer_->events(), (Names{"connect", "size ok.txt", "retr ok.txt"}))
-      << "only ok.txt was asked for";
+  EXPECT_EQ(ftpServer_->events(), (Names{"connect", "retr ok.txt"})) << "only ok.txt was asked for";
 }
 
 enum class Fault { RemovedOnServer, LocalNameIsAFolder };
@@ -192,7 +191,7 @@ TEST_P(DownloadFailureTest, ReportsTheFileInPlaceOfTheClosingMessageAndGoesOn) {
   EXPECT_EQ(host.messages,
             Names{(row.alone ? "0 of 1" : "2 of 3") +
                   std::string(" files were copied.\nThese files were not copied:\n") + row.report});
-  EXPECT_EQ(ftpServer_->count("size b.txt"), 4) << "one request and three repeats";
+  EXPECT_EQ(ftpServer_->count("retr b.txt"), 4) << "one request and three repeats";
   EXPECT_GE(ticks_, 3) << "each repeat waits for the timer";
   const Files left = filesBelow(local_);
   if (!row.alone) {
