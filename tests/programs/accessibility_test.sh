@@ -15,9 +15,12 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # Qt's own objects outlive main; leak reports would hide the check's answer.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 # An X server of its own: Xvfb picks a free display itself and names it once
-# it takes clients (xvfb-run -a lets two parallel runs pick the same one).
+# it takes clients (xvfb-run -a lets two parallel runs pick the same one). It
+# must not reset when its last client leaves: the program's probe of the
+# display is such a client, and Qt's connection right after it would meet
+# a server in the middle of its reset.
 mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
 if ! read -r -t 60 display <"$scratch/display"; then
@@ -26,4 +29,4 @@ if ! read -r -t 60 display <"$scratch/display"; then
   exit 1
 fi
 export DISPLAY=:$display
-dbus-run-session -- /usr/bin/python3 "$here/accessibility_check.py" "$@"
+dbus-run-session -- /usr/bin/python3 "$here/accessibility_check.py" "$@" || { status=$?; echo "display :$display; Xvfb said:" >&2; cat "$scratch/xvfb.log" >&2; exit "$status"; }

@@ -338,7 +338,6 @@ std::optional<std::string> Requests::entryFolderUrl(const Job& job, const std::s
   }
 }
 
-
 void Requests::keepSizes(const Job& job, const std::vector<ListingEntry>& entries) {
   if (listedSizes_.size() >= kFoldersWithSizes) listedSizes_.clear();
   auto& sizes = listedSizes_[folderKey(job.url, job.port)];

@@ -273,7 +273,9 @@ TEST(QtHostTest, ATaskPostedFromAnotherThreadRunsOnTheWindowsThreadAndIsShown) {
   worker.join();
   EXPECT_TRUE(waitUntil(host, [&] { return ran; }));
   EXPECT_EQ(ranOn, std::this_thread::get_id());
-  EXPECT_EQ(qobject_cast<QCheckBox*>(window.widgetFor(model.check))->text(), "Transferred");
+  // While a handler waits, refreshes are paced: the change shows at the next.
+  const auto* check = qobject_cast<QCheckBox*>(window.widgetFor(model.check));
+  EXPECT_TRUE(waitUntil(host, [&] { return check->text() == "Transferred"; })) << check->text().toStdString();
 }
 
 TEST(QtHostTest, AFileThatIsNotThereIsNeverHandedToTheDesktop) {
