@@ -10,6 +10,7 @@
 #include "game/table_rules.h"
 #include "game/table_startup.h"
 #include "platform/text_number.h"
+#include "platform/translation.h"
 
 namespace game {
 namespace {
@@ -34,7 +35,7 @@ void payHand(Table& t, const HandToPay& hand, std::string& resultSuffix) {
     case HandResult::User:
       if (natural) {
         t.money.bankBalance += std::floor(rules::kNaturalPays * hand.stake);
-        resultSuffix = " with Tavorin";
+        resultSuffix = platform::translate("text", " with Tavorin");
       } else {
         t.money.bankBalance += hand.stake;
       }
@@ -51,11 +52,13 @@ void payHand(Table& t, const HandToPay& hand, std::string& resultSuffix) {
     t.money.bankBalance += rules::kInsurancePays * t.stakes.insuranceBet;
     if (t.stakes.insuranceBet > 0) t.Label23.visible = true;
     t.Label23.caption =
-        "Insurance Paid " + signedForm(rules::kInsurancePays * t.stakes.insuranceBet * hand.insuranceShare);
+        platform::fill(platform::translate("text", "Insurance Paid %1"),
+                       {signedForm(rules::kInsurancePays * t.stakes.insuranceBet * hand.insuranceShare)});
   } else {
     t.money.bankBalance -= t.stakes.insuranceBet;
     if (t.stakes.insuranceBet > 0) t.Label23.visible = true;
-    t.Label23.caption = "Insurance Cost " + signedForm(t.stakes.insuranceBet * hand.insuranceShare);
+    t.Label23.caption = platform::fill(platform::translate("text", "Insurance Cost %1"),
+                                       {signedForm(t.stakes.insuranceBet * hand.insuranceShare)});
   }
 
   if (natural && t.play.dealerTotal == 21 && t.play.dealerCardCount > 2)
@@ -200,9 +203,11 @@ void settleDeal(Table& t) {
 
   t.Label13.visible = true;
   if (balanceBefore >= t.money.bankBalance) {
-    t.Label13.caption = "You Lose " + signedForm(balanceBefore - t.money.bankBalance);
+    t.Label13.caption = platform::fill(platform::translate("text", "You Lose %1"),
+                                       {signedForm(balanceBefore - t.money.bankBalance)});
   } else {
-    t.Label13.caption = "You Win " + signedForm(t.money.bankBalance - balanceBefore) + resultSuffix;
+    t.Label13.caption = platform::fill(platform::translate("text", "You Win %1%2"),
+                                       {signedForm(t.money.bankBalance - balanceBefore), resultSuffix});
   }
   t.Command1.enabled = true;
 }
