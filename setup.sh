@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config clang-format
-  qt6-base-dev qt6-qpa-plugins qt6-charts-dev libqt6opengl6-dev
+  qt6-base-dev qt6-qpa-plugins qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libcurl4-openssl-dev libssl-dev libssh2-1-dev libxcb1-dev
   googletest libgtest-dev libgmock-dev
   python3-pyftpdlib python3-openssl python3-paramiko python3-pyatspi dbus at-spi2-core

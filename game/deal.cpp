@@ -7,6 +7,7 @@
 #include "game/hand_totals.h"
 #include "game/table_startup.h"
 #include "platform/text_number.h"
+#include "platform/translation.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void command1Click(Table& t) {
   t.play.holeCardCode = card.code;
   t.deck.faceDownCodes.push_back(card.code);
   t.Image(10).picture = t.installPath + "back.BMP";
-  t.Image(10).accessibleName = "face-down card";
+  t.Image(10).accessibleName = QT_TRANSLATE_NOOP("text", "face-down card");
   t.Image(10).visible = true;
 
   t.play.firstHandCardCount = 1;

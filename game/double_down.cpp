@@ -12,6 +12,7 @@
 #include "game/stakes.h"
 #include "game/table_rules.h"
 #include "platform/text_number.h"
+#include "platform/translation.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,8 @@ void command11Click(Table& t) {
   openStakeEntry(t, kDoubleDownEntry);
   t.Command14.enabled = false;
   t.Label13.visible = true;
-  t.Label13.caption = "Limit is " + platform::signedForm(stakeOfHandInPlay(t) * rules::kDoubleDownTimes);
+  t.Label13.caption = platform::fill(platform::translate("text", "Limit is %1"),
+                                     {platform::signedForm(stakeOfHandInPlay(t) * rules::kDoubleDownTimes)});
 }
 
 bool acceptsDoubledStake(const Table& t, double newStake) {

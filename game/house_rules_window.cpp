@@ -3,6 +3,7 @@
 
 #include "game/advisor/house_edge.h"
 #include "game/house_rules.h"
+#include "platform/translation.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,7 @@ HouseRulesWindow::HouseRulesWindow()
     : Label1(platform::ControlKind::Label, "Label1", {240, 180, kWidth - 480, kTextHeight}),
       Command1(platform::ControlKind::CommandButton, "Command1",
                {(kWidth - 1575) / 2, kTextHeight + 300, 1575, 375}) {
-  caption = "House Rules";
+  caption = QT_TRANSLATE_NOOP("text", "House Rules");
   clientWidth = kWidth;
   clientHeight = kTextHeight + 900;
   height = clientHeight + kCaptionAndMenuTwips;
@@ -40,8 +41,8 @@ HouseRulesWindow::HouseRulesWindow()
   Label1.font = platform::FontSpec{9.75, false, false};
   Label1.backColor = kTableGreen;
   Label1.foreColor = platform::Rgb{255, 255, 255};
-  Label1.accessibleName = "House rules";
-  Command1.caption = "Close";
+  Label1.accessibleName = QT_TRANSLATE_NOOP("text", "House rules");
+  Command1.caption = QT_TRANSLATE_NOOP("text", "Close");
   Command1.onClick = [this] { unloadRequested = true; };
   defaultButton = &Command1;
   cancelButton = &Command1;

@@ -9,6 +9,7 @@
 #include "game/stakes.h"
 #include "game/table_rules.h"
 #include "platform/text_number.h"
+#include "platform/translation.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void command12Click(Table& t) {
   openStakeEntry(t, kInsuranceEntry);
   t.Text1.setText(platform::plainForm(insuranceLimit(t)));
   t.Label13.visible = true;
-  t.Label13.caption = "Limit is " + t.Text1.text();
+  t.Label13.caption = platform::fill(platform::translate("text", "Limit is %1"), {t.Text1.text()});
 }
 
 double insuranceLimit(const Table& t) {

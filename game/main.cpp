@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/qt/application.h"
 #include "platform/random_source.h"
+#include "platform/translation.h"
 
 int main(int argc, char** argv) {
   platform::ClockSeededRandom random;
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
         // A second table on the same player file would overwrite the first one's bank.
         lock.emplace(platform::dataFolder("tavorin") / "tavorin.lock");
         if (lock->state() == platform::InstanceLock::State::HeldByOther) {
-          host.messageBox("Tavorin is already running.", platform::MessageButtons::Ok);
+          host.messageBox(QT_TRANSLATE_NOOP("text", "Tavorin is already running."),
+                          platform::MessageButtons::Ok);
           host.endProgram();
           return *table;
         }

@@ -9,6 +9,7 @@
 #include "game/statistics/statistics_book.h"
 #include "game/table_startup.h"
 #include "platform/text_number.h"
+#include "platform/translation.h"
 
 namespace game {
 namespace {
@@ -29,7 +30,7 @@ struct HandToPay {
 // dealer's 21 of three or more cards is a push with a bonus of half the stake.
 void payHand(Table& t, const HandToPay& hand, std::string& resultSuffix) {
   if (hand.result == HandResult::User && isNatural(hand.total, hand.cardCount))
-    resultSuffix = " with Tavorin";
+    resultSuffix = platform::translate("text", " with Tavorin");
   t.money.bankBalance += handPayment(hand.result, hand.total, hand.cardCount, hand.stake, t.play.dealerTotal,
                                      t.play.dealerCardCount);
 
@@ -37,7 +38,9 @@ void payHand(Table& t, const HandToPay& hand, std::string& resultSuffix) {
   t.money.bankBalance += insurancePayment(t.stakes.insuranceBet, dealerNatural);
   if (t.stakes.insuranceBet > 0) t.Label23.visible = true;
   const double shown = std::abs(insurancePayment(t.stakes.insuranceBet * hand.insuranceShare, dealerNatural));
-  t.Label23.caption = (dealerNatural ? "Insurance Paid " : "Insurance Cost ") + signedForm(shown);
+  t.Label23.caption = platform::fill(dealerNatural ? platform::translate("text", "Insurance Paid %1")
+                                                   : platform::translate("text", "Insurance Cost %1"),
+                                     {signedForm(shown)});
 }
 
 void countHand(DealRecord& record, HandResult result, double total, int cardCount, bool surrendered) {
@@ -171,9 +174,11 @@ void settleDeal(Table& t) {
 
   t.Label13.visible = true;
   if (balanceBefore >= t.money.bankBalance) {
-    t.Label13.caption = "You Lose " + signedForm(balanceBefore - t.money.bankBalance);
+    t.Label13.caption = platform::fill(platform::translate("text", "You Lose %1"),
+                                       {signedForm(balanceBefore - t.money.bankBalance)});
   } else {
-    t.Label13.caption = "You Win " + signedForm(t.money.bankBalance - balanceBefore) + resultSuffix;
+    t.Label13.caption = platform::fill(platform::translate("text", "You Win %1%2"),
+                                       {signedForm(t.money.bankBalance - balanceBefore), resultSuffix});
   }
   t.Command1.enabled = true;
 }

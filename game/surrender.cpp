@@ -8,6 +8,7 @@
 #include "game/statistics/statistics_book.h"
 #include "game/table_startup.h"
 #include "platform/text_number.h"
+#include "platform/translation.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,8 @@ void command13Click(Table& t) {
                    .net = -charge,
                    .bank = t.money.bankBalance});
     t.Label13.visible = true;
-    t.Label13.caption = "Surrender, You Lose " + platform::signedForm(charge);
+    t.Label13.caption =
+        platform::fill(platform::translate("text", "Surrender, You Lose %1"), {platform::signedForm(charge)});
     t.Command1.enabled = true;
     endDealAfterSurrender(t);
   } else if (t.play.activeHand == 1) {

@@ -2,6 +2,7 @@
 #include "game/table.h"
 
 #include "game/table_events.h"
+#include "platform/translation.h"
 
 namespace game {
 namespace {
@@ -81,16 +82,16 @@ Table::Table(platform::Host& host_, platform::RandomSource& random_, std::filesy
       Shape1(ControlKind::Shape, "Shape1", {7080, 4920, 375, 375}),
       Shape2(ControlKind::Shape, "Shape2", {7080, 7200, 375, 375}),
       Line1(ControlKind::Line, "Line1", {120, 3320, 5160, 15}),
-      mnuItemFile("mnuItemFile", "&File"),
-      mnuItemAddBalance("mnuItemAddBalance", "Add to Bank Balance"),
-      mnuItemPayDebt("mnuItemPayDebt", "Pay Debt"),
-      mnuItemExit("mnuItemExit", "Exit"),
-      mnuItemHelp("mnuItemHelp", "&Help"),
-      mnuItemManual("mnuItemManual", "Manual"),
-      mnuItemHouseRules("mnuItemHouseRules", "House Rules"),
-      mnuItemStatistics("mnuItemStatistics", "Statistics"),
-      mnuItemAdvice("mnuItemAdvice", "Advice"),
-      mnuItemAbout("mnuItemAbout", "About Tavorin") {
+      mnuItemFile("mnuItemFile", QT_TRANSLATE_NOOP("text", "&File")),
+      mnuItemAddBalance("mnuItemAddBalance", QT_TRANSLATE_NOOP("text", "Add to Bank Balance")),
+      mnuItemPayDebt("mnuItemPayDebt", QT_TRANSLATE_NOOP("text", "Pay Debt")),
+      mnuItemExit("mnuItemExit", QT_TRANSLATE_NOOP("text", "Exit")),
+      mnuItemHelp("mnuItemHelp", QT_TRANSLATE_NOOP("text", "&Help")),
+      mnuItemManual("mnuItemManual", QT_TRANSLATE_NOOP("text", "Manual")),
+      mnuItemHouseRules("mnuItemHouseRules", QT_TRANSLATE_NOOP("text", "House Rules")),
+      mnuItemStatistics("mnuItemStatistics", QT_TRANSLATE_NOOP("text", "Statistics")),
+      mnuItemAdvice("mnuItemAdvice", QT_TRANSLATE_NOOP("text", "Advice")),
+      mnuItemAbout("mnuItemAbout", QT_TRANSLATE_NOOP("text", "About Tavorin")) {
   caption = "Tavorin";
   clientWidth = 7665;
   clientHeight = 8280;
@@ -98,43 +99,43 @@ Table::Table(platform::Host& host_, platform::RandomSource& random_, std::filesy
   backColor = kTableGreen;
 
   const std::pair<Control*, const char*> captions[] = {
-      {&Command1, "Deal"},
-      {&Command2, "Done"},
-      {&Command3, "Hit"},
-      {&Command4, "Stand"},
+      {&Command1, QT_TRANSLATE_NOOP("text", "Deal")},
+      {&Command2, QT_TRANSLATE_NOOP("text", "Done")},
+      {&Command3, QT_TRANSLATE_NOOP("text", "Hit")},
+      {&Command4, QT_TRANSLATE_NOOP("text", "Stand")},
       {&Command5, "1"},
       {&Command6, "5"},
       {&Command7, "10"},
       {&Command8, "50"},
       {&Command9, "100"},
       {&Command10, "500"},
-      {&Command11, "Double Down"},
-      {&Command12, "Insurance"},
-      {&Command13, "Surrender"},
-      {&Command14, "Split"},
-      {&Label1, "Dealer Has"},
-      {&Label2, "First Hand Has"},
-      {&Label3, "Second Hand Has"},
+      {&Command11, QT_TRANSLATE_NOOP("text", "Double Down")},
+      {&Command12, QT_TRANSLATE_NOOP("text", "Insurance")},
+      {&Command13, QT_TRANSLATE_NOOP("text", "Surrender")},
+      {&Command14, QT_TRANSLATE_NOOP("text", "Split")},
+      {&Label1, QT_TRANSLATE_NOOP("text", "Dealer Has")},
+      {&Label2, QT_TRANSLATE_NOOP("text", "First Hand Has")},
+      {&Label3, QT_TRANSLATE_NOOP("text", "Second Hand Has")},
       {&Label4, "0"},
       {&Label5, "0"},
       {&Label6, "0"},
       {&Label7, "0"},
       {&Label8, "0"},
-      {&Label9, "Bet:"},
-      {&Label10, "Bet:"},
+      {&Label9, QT_TRANSLATE_NOOP("text", "Bet:")},
+      {&Label10, QT_TRANSLATE_NOOP("text", "Bet:")},
       {&Label11, "Label11"},
       {&Label12, "Label12"},
-      {&Label13, "You Lost"},
+      {&Label13, QT_TRANSLATE_NOOP("text", "You Lost")},
       {&Label14, "0"},
-      {&Label15, "Bank"},
-      {&Label16, "Bet"},
-      {&Label17, "Add"},
-      {&Label18, "Subtract"},
+      {&Label15, QT_TRANSLATE_NOOP("text", "Bank")},
+      {&Label16, QT_TRANSLATE_NOOP("text", "Bet")},
+      {&Label17, QT_TRANSLATE_NOOP("text", "Add")},
+      {&Label18, QT_TRANSLATE_NOOP("text", "Subtract")},
       {&Label19, "$"},
       {&Label20, "$"},
       {&Label21, "$"},
       {&Label22, "$"},
-      {&Label23, "Insurance"},
+      {&Label23, QT_TRANSLATE_NOOP("text", "Insurance")},
   };
   for (auto [control, text] : captions)
     control->caption = text;
@@ -167,11 +168,12 @@ Table::Table(platform::Host& host_, platform::RandomSource& random_, std::filesy
   Text1.setText("0");
   // For screen readers; the card slots are named as cards are shown.
   Text1.labelledBy = &Label16;
-  Option1.accessibleName = "Add";
-  Option2.accessibleName = "Subtract";
+  Option1.accessibleName = QT_TRANSLATE_NOOP("text", "Add");
+  Option2.accessibleName = QT_TRANSLATE_NOOP("text", "Subtract");
   for (Control* chip : chips()) {
-    chip->accessibleName = chip->caption + " chip";
-    chip->accessibleDescription = "adds to or subtracts from the bet, as Add or Subtract is chosen";
+    chip->accessibleName = platform::fill(platform::translate("text", "%1 chip"), {chip->caption});
+    chip->accessibleDescription =
+        QT_TRANSLATE_NOOP("text", "adds to or subtracts from the bet, as Add or Subtract is chosen");
   }
 
   for (Control* marker : {&Shape1, &Shape2})

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/text_number.h"
+#include "platform/translation.h"
 
 namespace game {
 namespace {
@@ -69,9 +70,11 @@ void lastBetAgain(Table& t) {
 void connectTableKeys(Table& t) {
   for (const KeyBinding& binding : kBindings) {
     Control& button = t.*binding.button;
-    button.toolTip = button.caption + " (" + std::string(binding.key) + ")";
+    // The caption as shown, since a tooltip is made once and read as it is.
+    button.toolTip = platform::fill(platform::translate("text", "%1 (%2)"),
+                                    {platform::translate("text", button.caption.c_str()), binding.key});
   }
-  t.Text1.toolTip = "The amount; B puts the last deal's bet back";
+  t.Text1.toolTip = QT_TRANSLATE_NOOP("text", "The amount; B puts the last deal's bet back");
   // The menu shows the key beside the item, as a tooltip names a button's.
   t.mnuItemAdvice.shortcut = std::string(kAdviceKey);
   t.onKey = [&t](const std::string& key) { return tableKeyPress(t, key); };

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/translation.h"
+
 namespace platform {
 namespace fs = std::filesystem;
 
@@ -83,7 +85,8 @@ LinesRead readLinesOf(const fs::path& file, std::size_t maxLines, std::size_t ma
   if (::fstat(fd, &about) != 0 || !S_ISREG(about.st_mode)) {
     const bool folder = S_ISDIR(about.st_mode);
     ::close(fd);
-    return unreadable(folder ? "it is a folder" : "it is not a regular file");
+    return unreadable(folder ? platform::translate("text", "it is a folder")
+                             : platform::translate("text", "it is not a regular file"));
   }
   LineSplitter splitter(maxLines, maxLineLength);
   char buffer[65536];

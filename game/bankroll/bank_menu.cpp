@@ -9,6 +9,7 @@
 #include "game/statistics/statistics_book.h"
 #include "game/table_rules.h"
 #include "platform/text_number.h"
+#include "platform/translation.h"
 
 namespace game {
 namespace {
@@ -46,7 +47,8 @@ void mnuItemPayDebtClick(Table& t) {
   setEntryMode(t, kPaymentEntry);
   t.Label13.visible = true;
   t.Label13.caption =
-      "You Owe " + platform::plainForm(t.money.debt) + ", Limit is " + platform::plainForm(paymentLimit(t));
+      platform::fill(platform::translate("text", "You Owe %1, Limit is %2"),
+                     {platform::plainForm(t.money.debt), platform::plainForm(paymentLimit(t))});
   t.Text1.setText("0");
   openMoneyEntry(t);
 }

@@ -5,6 +5,7 @@
 #include "game/table_rules.h"
 #include "platform/text_file.h"
 #include "platform/text_number.h"
+#include "platform/translation.h"
 
 namespace game {
 
@@ -25,9 +26,11 @@ void loadPlayerFile(Table& t) {
     // The saved bank may be worth more than the defaults: play on with them,
     // but leave the file alone and say so once.
     t.money.playerFileProblem = read.reason;
-    t.host.messageBox("Your saved bank balance and debt could not be read from " + file.string() + " (" +
-                          read.reason + "). This game starts with a bank of " +
-                          platform::plainForm(rules::kStartingBank) + " and no debt.",
+    t.host.messageBox(platform::fill(platform::translate("text",
+                                                         "Your saved bank balance and debt could not be "
+                                                         "read from %1 (%2). This game starts with a "
+                                                         "bank of %3 and no debt."),
+                                     {file.string(), read.reason, platform::plainForm(rules::kStartingBank)}),
                       platform::MessageButtons::Ok);
   } else {
     // No message when the defaults cannot be written: the game goes on with
@@ -47,16 +50,19 @@ bool savePlayerFile(Table& t) {
 std::string savePlayerFileOnLeaving(Table& t) {
   const std::filesystem::path file = playerFilePath(t);
   if (!t.money.playerFileProblem.empty()) {
-    const auto answer =
-        t.host.messageBox("Your saved bank balance and debt in " + file.string() +
-                              " could not be read when this game started (" + t.money.playerFileProblem +
-                              "). Replace that file with this game's bank balance and debt?\n\nOK replaces "
-                              "it; Cancel leaves it "
-                              "as it is.",
-                          platform::MessageButtons::OkCancel);
+    const auto answer = t.host.messageBox(
+        platform::fill(platform::translate("text",
+                                           "Your saved bank balance and debt in %1 could not "
+                                           "be read when this game started (%2). Replace that "
+                                           "file with this game's bank balance and debt?\n\nOK "
+                                           "replaces it; Cancel leaves it as it is."),
+                       {file.string(), t.money.playerFileProblem}),
+        platform::MessageButtons::OkCancel);
     if (answer == platform::MessageAnswer::Cancel) return {};
   }
-  if (!savePlayerFile(t)) return "Your bank balance and debt could not be saved to " + file.string() + ".";
+  if (!savePlayerFile(t))
+    return platform::fill(platform::translate("text", "Your bank balance and debt could not be saved to %1."),
+                          {file.string()});
   return {};
 }
 

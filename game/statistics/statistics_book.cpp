@@ -5,6 +5,7 @@
 
 #include "game/statistics/statistics_file.h"
 #include "game/table.h"
+#include "platform/translation.h"
 
 namespace game {
 
@@ -29,10 +30,12 @@ void readEarlierDeals(Table& t) {
       return;
     case StatisticsRead::Outcome::Unreadable:
       book.keepFileAsItIs = true;
-      t.host.messageBox(
-          "Your statistics could not be read from " + file.string() + " (" + read.reason +
-              "). This game keeps statistics of its own deals only and leaves that file as it is.",
-          platform::MessageButtons::Ok);
+      t.host.messageBox(platform::fill(platform::translate("text",
+                                                           "Your statistics could not be read from %1 (%2). "
+                                                           "This game keeps statistics of its own deals only "
+                                                           "and leaves that file as it is."),
+                                       {file.string(), read.reason}),
+                        platform::MessageButtons::Ok);
       return;
     case StatisticsRead::Outcome::Damaged: {
       // Set aside rather than overwritten, so nothing of it is lost.
@@ -40,10 +43,16 @@ void readEarlierDeals(Table& t) {
       aside += ".damaged";
       std::error_code failed;
       std::filesystem::rename(file, aside, failed);
-      t.host.messageBox("Your statistics in " + file.string() + " are damaged (" + read.reason +
-                            "). They start again from nothing" +
-                            (failed ? "." : "; the damaged file is kept as " + aside.string() + "."),
-                        platform::MessageButtons::Ok);
+      t.host.messageBox(
+          failed ? platform::fill(platform::translate("text",
+                                                      "Your statistics in %1 are damaged (%2). They start "
+                                                      "again from nothing."),
+                                  {file.string(), read.reason})
+                 : platform::fill(platform::translate("text",
+                                                      "Your statistics in %1 are damaged (%2). They start "
+                                                      "again from nothing; the damaged file is kept as %3."),
+                                  {file.string(), read.reason, aside.string()}),
+          platform::MessageButtons::Ok);
       if (failed) book.keepFileAsItIs = true;
       return;
     }
@@ -57,14 +66,18 @@ std::string saveStatisticsOnLeaving(Table& t) {
   readEarlierDeals(t);
   if (t.statistics.keepFileAsItIs || writeStatisticsFile(statisticsFilePath(t), t.statistics.deals))
     return {};
-  return "Your statistics could not be saved to " + statisticsFilePath(t).string() + ".";
+  return platform::fill(platform::translate("text", "Your statistics could not be saved to %1."),
+                        {statisticsFilePath(t).string()});
 }
 
 bool resetStatistics(Table& t) {
   readEarlierDeals(t);
   const std::filesystem::path file = statisticsFilePath(t);
   if (!writeStatisticsFile(file, {})) {
-    t.host.messageBox("Your statistics could not be reset: " + file.string() + " could not be written.",
+    t.host.messageBox(platform::fill(platform::translate("text",
+                                                         "Your statistics could not be reset: %1 could "
+                                                         "not be written."),
+                                     {file.string()}),
                       platform::MessageButtons::Ok);
     return false;
   }

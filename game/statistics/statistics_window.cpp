@@ -5,6 +5,7 @@
 
 #include "game/statistics/statistics_book.h"
 #include "platform/text_number.h"
+#include "platform/translation.h"
 
 namespace game {
 namespace {
@@ -32,25 +33,31 @@ std::string count(long n) {
   return std::to_string(n);
 }
 
+std::string deals(long n) {
+  return platform::fill(
+      n == 1 ? platform::translate("text", "%1 deal") : platform::translate("text", "%1 deals"), {count(n)});
+}
+
 }  // namespace
 
 std::vector<std::string> figureNames() {
+  // Joined into one caption, so translated name by name.
   return {"",
-          "Deals played",
-          "Hands won",
-          "Hands lost",
-          "Hands pushed",
-          "Naturals",
-          "Double downs",
-          "Splits",
-          "Surrenders",
-          "Insurance taken",
-          "Insurance paid",
-          "Net result",
-          "Biggest win",
-          "Biggest loss",
-          "Longest winning run",
-          "Longest losing run"};
+          platform::translate("text", "Deals played"),
+          platform::translate("text", "Hands won"),
+          platform::translate("text", "Hands lost"),
+          platform::translate("text", "Hands pushed"),
+          platform::translate("text", "Naturals"),
+          platform::translate("text", "Double downs"),
+          platform::translate("text", "Splits"),
+          platform::translate("text", "Surrenders"),
+          platform::translate("text", "Insurance taken"),
+          platform::translate("text", "Insurance paid"),
+          platform::translate("text", "Net result"),
+          platform::translate("text", "Biggest win"),
+          platform::translate("text", "Biggest loss"),
+          platform::translate("text", "Longest winning run"),
+          platform::translate("text", "Longest losing run")};
 }
 
 std::vector<std::string> figureValues(const Summary& s) {
@@ -67,8 +74,8 @@ std::vector<std::string> figureValues(const Summary& s) {
           platform::plainForm(s.net),
           platform::plainForm(s.biggestWin),
           platform::plainForm(s.biggestLoss),
-          count(s.longestWinningRun) + (s.longestWinningRun == 1 ? " deal" : " deals"),
-          count(s.longestLosingRun) + (s.longestLosingRun == 1 ? " deal" : " deals")};
+          deals(s.longestWinningRun),
+          deals(s.longestLosingRun)};
 }
 
 StatisticsWindow::StatisticsWindow(Table& table_)
@@ -79,7 +86,7 @@ StatisticsWindow::StatisticsWindow(Table& table_)
       Chart1(ControlKind::Chart, "Chart1", {240, kChartTop, kWidth - 480, kChartHeight}),
       Command1(ControlKind::CommandButton, "Command1", {kWidth - 3600, kButtonsTop, 1575, 375}),
       Command2(ControlKind::CommandButton, "Command2", {kWidth - 1815, kButtonsTop, 1575, 375}) {
-  caption = "Statistics";
+  caption = QT_TRANSLATE_NOOP("text", "Statistics");
   clientWidth = kWidth;
   clientHeight = kButtonsTop + 375 + 150;
   height = clientHeight + kCaptionAndMenuTwips;
@@ -91,16 +98,16 @@ StatisticsWindow::StatisticsWindow(Table& table_)
   }
   Label2.alignment = platform::Alignment::Right;
   Label3.alignment = platform::Alignment::Right;
-  Label1.accessibleName = "Figures";
-  Label2.accessibleName = "This session";
-  Label3.accessibleName = "All time";
-  Chart1.caption = "Bank after every deal";
-  Chart1.chartName = "Earlier games";
-  Chart1.chartMarkName = "This session";
-  Chart1.accessibleName = "Bank after every deal";
-  Command1.caption = "Reset";
-  Command1.toolTip = "Forgets every deal recorded, after asking";
-  Command2.caption = "Close";
+  Label1.accessibleName = QT_TRANSLATE_NOOP("text", "Figures");
+  Label2.accessibleName = QT_TRANSLATE_NOOP("text", "This session");
+  Label3.accessibleName = QT_TRANSLATE_NOOP("text", "All time");
+  Chart1.caption = QT_TRANSLATE_NOOP("text", "Bank after every deal");
+  Chart1.chartName = QT_TRANSLATE_NOOP("text", "Earlier games");
+  Chart1.chartMarkName = QT_TRANSLATE_NOOP("text", "This session");
+  Chart1.accessibleName = QT_TRANSLATE_NOOP("text", "Bank after every deal");
+  Command1.caption = QT_TRANSLATE_NOOP("text", "Reset");
+  Command1.toolTip = QT_TRANSLATE_NOOP("text", "Forgets every deal recorded, after asking");
+  Command2.caption = QT_TRANSLATE_NOOP("text", "Close");
   Command1.onClick = [this] { statisticsCommand1Click(*this); };
   Command2.onClick = [this] { unloadRequested = true; };
   defaultButton = &Command2;
@@ -115,8 +122,9 @@ void StatisticsWindow::showFigures() {
   const std::span<const DealRecord> all = book.deals;
   std::vector<std::string> session = figureValues(summarize(all.subspan(book.sessionStart)));
   std::vector<std::string> allTime = figureValues(summarize(all));
-  session.insert(session.begin(), "This session");
-  allTime.insert(allTime.begin(), "All time");
+  // Joined into one caption, so translated line by line.
+  session.insert(session.begin(), platform::translate("text", "This session"));
+  allTime.insert(allTime.begin(), platform::translate("text", "All time"));
   Label2.caption = lines(session);
   Label3.caption = lines(allTime);
   Chart1.chartValues.clear();
@@ -124,14 +132,15 @@ void StatisticsWindow::showFigures() {
   for (const DealRecord& deal : all)
     Chart1.chartValues.push_back(deal.bank);
   Chart1.chartMarkFrom = book.sessionStart;
-  Chart1.caption = all.empty() ? "Bank after every deal: no deals recorded yet" : "Bank after every deal";
+  Chart1.caption = all.empty() ? QT_TRANSLATE_NOOP("text", "Bank after every deal: no deals recorded yet")
+                               : QT_TRANSLATE_NOOP("text", "Bank after every deal");
 }
 
 void statisticsCommand1Click(StatisticsWindow& w) {
   const auto answer = w.table.host.messageBox(
-      "Reset the statistics? Every deal recorded, of this game and of earlier ones, is forgotten.\n\nOK "
-      "resets "
-      "them; Cancel keeps them.",
+      QT_TRANSLATE_NOOP("text",
+                        "Reset the statistics? Every deal recorded, of this game and of earlier ones, is "
+                        "forgotten.\n\nOK resets them; Cancel keeps them."),
       platform::MessageButtons::OkCancel);
   if (answer != platform::MessageAnswer::Ok) return;
   if (resetStatistics(w.table)) w.showFigures();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/accessibility.h"
 
+#include "platform/qt/translations.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -74,9 +76,9 @@ void installAccessibility() {
 void syncAccessibility(const Control& control, QWidget& widget) {
   if (control.kind == ControlKind::Image && !widget.property(kGraphicProperty).toBool())
     widget.setProperty(kGraphicProperty, true);
-  const QString name = QString::fromStdString(control.accessibleName);
+  const QString name = shownText(control.accessibleName);
   if (widget.accessibleName() != name) widget.setAccessibleName(name);
-  QString description = QString::fromStdString(control.accessibleDescription);
+  QString description = shownText(control.accessibleDescription);
   if (control.kind == ControlKind::ProgressBar && description.isEmpty()) description = progressText(control);
   // On Linux Qt tells a combo box by its value; the name goes to the box's
   // text part and to the description.

@@ -5,6 +5,7 @@
 #include "platform/qt/display_probe.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,6 +25,7 @@ int runApplication(int argc, char** argv, const std::string& programName, const 
   QApplication application(argc, argv);
   const QString name = QString::fromStdString(programName);
   QApplication::setApplicationName(name);
+  installTranslations(name.toLower());
   // The desktop matches windows to the menu entry org.tavorin.<Name>.desktop
   // and shows the icon that entry names.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tavorin.") + name);

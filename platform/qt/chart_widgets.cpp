@@ -53,10 +53,10 @@ class ChartWidget final : public Bound<QChartView> {
 
   void refresh() override {
     syncCommon(toPixels(control_.geometry));
-    const QString title = QString::fromStdString(control_.caption);
+    const QString title = shownText(control_.caption);
     if (chart()->title() != title) chart()->setTitle(title);
-    earlier_->setName(QString::fromStdString(control_.chartName));
-    marked_->setName(QString::fromStdString(control_.chartMarkName));
+    earlier_->setName(shownText(control_.chartName));
+    marked_->setName(shownText(control_.chartMarkName));
     if (control_.chartValues == shownValues_ && control_.chartMarkFrom == shownMark_) return;
     shownValues_ = control_.chartValues;
     shownMark_ = control_.chartMarkFrom;

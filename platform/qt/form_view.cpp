@@ -2,6 +2,7 @@
 #include "platform/qt/form_view.h"
 
 #include "platform/qt/accessibility.h"
+#include "platform/qt/translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -87,7 +88,7 @@ QWidget* FormView::widgetFor(const Control& control) const {
 
 void FormView::syncWindow() {
   QWidget* top = window();
-  const QString title = QString::fromStdString(form_.caption);
+  const QString title = shownText(form_.caption);
   if (top->windowTitle() != title) top->setWindowTitle(title);
   if (form_.icon == iconPath_) return;
   iconPath_ = form_.icon;

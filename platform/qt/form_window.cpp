@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/form_window.h"
 
+#include "platform/qt/translations.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -46,7 +48,7 @@ FormWindow::~FormWindow() {
 
 void FormWindow::refresh() {
   for (auto& [item, action] : actions_) {
-    const QString caption = QString::fromStdString(item->caption);
+    const QString caption = shownText(item->caption);
     if (action->text() != caption) action->setText(caption);
     if (action->isEnabled() != item->enabled) action->setEnabled(item->enabled);
     if (action->isVisible() != item->visible) action->setVisible(item->visible);

@@ -3,6 +3,7 @@
 
 #include "platform/qt/form_dialog.h"
 #include "platform/qt/live_windows.h"
+#include "platform/qt/translations.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -26,9 +27,9 @@ MessageAnswer QtHost::messageBox(const std::string& text, MessageButtons buttons
   // The handler may have changed the window behind the box; show that.
   refreshAllWindows();
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(title.empty() ? title_ : QString::fromStdString(title));
+  box.setWindowTitle(title.empty() ? title_ : shownText(title));
   box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromStdString(text));
+  box.setText(shownText(text));
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   box.setDefaultButton(ok);
   if (buttons == MessageButtons::OkCancel) box.setEscapeButton(box.addButton(QMessageBox::Cancel));

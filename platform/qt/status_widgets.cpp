@@ -26,7 +26,7 @@ class ProgressBarWidget final : public Bound<QProgressBar> {
     if (minimum() != low || maximum() != high) setRange(low, high);
     const int value = std::clamp(control_.progress, low, high);
     if (this->value() != value) setValue(value);
-    const QString caption = QString::fromStdString(control_.caption);
+    const QString caption = shownText(control_.caption);
     if (isTextVisible() != !caption.isEmpty()) setTextVisible(!caption.isEmpty());
     if (shownText_ != caption) {
       shownText_ = caption;

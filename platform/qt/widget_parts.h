@@ -7,6 +7,7 @@
 
 #include "platform/control.h"
 #include "platform/qt/control_widgets.h"
+#include "platform/qt/translations.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -64,8 +65,7 @@ class Bound : public Base, public ControlWidget {
     if (this->geometry() != geometry) this->setGeometry(geometry);
     if (this->isVisibleTo(this->parentWidget()) != control_.visible) this->setVisible(control_.visible);
     if (this->isEnabledTo(this->parentWidget()) != control_.enabled) this->setEnabled(control_.enabled);
-    if (const QString tip = QString::fromStdString(control_.toolTip); this->toolTip() != tip)
-      this->setToolTip(tip);
+    if (const QString tip = shownText(control_.toolTip); this->toolTip() != tip) this->setToolTip(tip);
   }
 
   void syncFont() {
@@ -97,7 +97,7 @@ class Bound : public Base, public ControlWidget {
   }
 
   QString syncCaption() {
-    const QString caption = QString::fromStdString(control_.caption);
+    const QString caption = shownText(control_.caption);
     if (this->text() != caption) this->setText(caption);
     return caption;
   }

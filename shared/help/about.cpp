@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/help/about.h"
 
+#include "platform/translation.h"
 #include "shared/help/help_menu.h"
 
 namespace help {
@@ -23,15 +24,15 @@ About::About(platform::Host& host_, const HelpSetup& setup)
   Picture1.picture = setup.aboutPicture;
   Picture1.stretch = false;
   Picture1.backColor = setup.aboutBackColor;
-  Command1.caption = "Close";
-  Label1.caption = "Free software under the GNU GPL, version 3 or later";
+  Command1.caption = QT_TRANSLATE_NOOP("text", "Close");
+  Label1.caption = QT_TRANSLATE_NOOP("text", "Free software under the GNU GPL, version 3 or later");
   Label1.alignment = platform::Alignment::Center;
   Label1.backColor = setup.aboutBackColor;
   // Tavorin's window is dark green, Quillmere's yellow: the line must read on both.
   const platform::Rgb back = setup.aboutBackColor;
   const bool dark = back.red * 299 + back.green * 587 + back.blue * 114 < 128 * 1000;
   Label1.foreColor = dark ? platform::Rgb{255, 255, 255} : platform::Rgb{0, 0, 0};
-  Picture1.accessibleName = "The makers' page";
+  Picture1.accessibleName = QT_TRANSLATE_NOOP("text", "The makers' page");
   defaultButton = &Command1;
   cancelButton = &Command1;
   controls = {&Picture1, &Command1, &Label1};
@@ -44,7 +45,7 @@ void aboutCommand1Click(About& a) {
 }
 
 void aboutPicture1Click(About& a) {
-  openOrReport(a.host, a.makersPage, "the makers' page");
+  openOrReport(a.host, a.makersPage, QT_TRANSLATE_NOOP("text", "the makers' page"));
 }
 
 }  // namespace help

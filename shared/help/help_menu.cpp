@@ -3,17 +3,20 @@
 
 #include <utility>
 
+#include "platform/translation.h"
 #include "shared/help/about.h"
 
 namespace help {
 
 void openOrReport(platform::Host& host, const std::string& target, const std::string& what) {
   if (!host.openInBrowser(target))
-    host.messageBox("Could not open " + what + ":\n" + target, platform::MessageButtons::Ok);
+    host.messageBox(platform::fill(platform::translate("text", "Could not open %1:\n%2"),
+                                   {platform::translate("text", what.c_str()), target}),
+                    platform::MessageButtons::Ok);
 }
 
 void openManual(platform::Host& host, const HelpSetup& setup) {
-  openOrReport(host, setup.manual, "the manual");
+  openOrReport(host, setup.manual, QT_TRANSLATE_NOOP("text", "the manual"));
 }
 
 void showAbout(platform::Host& host, const HelpSetup& setup) {

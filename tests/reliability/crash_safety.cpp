@@ -8,6 +8,8 @@
 // Prints: rounds, kills that left a write unfinished, old and new versions
 // found, and failures; exits non-zero on any failure.
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -31,17 +33,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The writer tells on `readyFd` (its descriptor 3) that it is about to save,
+// so the kill's delay counts from the saving and not from a start that a busy
+// machine may stretch past any fixed delay.
 pid_t startWriter(const std::string& program, const std::string& file, const fs::path& folder, long first,
-                  bool once) {
+                  bool once, int readyFd = -1) {
   std::vector<std::string> args = {program, file, folder.string(), std::to_string(first)};
-  if (once) args.emplace_back("once");
+  args.emplace_back(once ? "once" : "ready");
   std::vector<char*> argv;
   for (std::string& arg : args)
     argv.push_back(arg.data());
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (readyFd >= 0) posix_spawn_file_actions_adddup2(&actions, readyFd, 3);
   pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  return pid;
+  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return failed == 0 ? pid : -1;
+}
+
+// True once the writer said it is saving; false when it ended or stayed
+// silent for ten seconds.
+bool awaitSaving(int readFd) {
+  pollfd waiting{readFd, POLLIN, 0};
+  char said = 0;
+  return ::poll(&waiting, 1, 10000) == 1 && ::read(readFd, &said, 1) == 1;
 }
 
 unsigned modeOf(const fs::path& file) {
@@ -77,17 +94,27 @@ int main(int argc, char** argv) {
   }
 
   std::mt19937 random(std::random_device{}());
-  // Up to 40 ms: the writer's start, then a few dozen saves.
-  std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
+  // Up to 8 ms from the first save: a few saves of any of the files, each
+  // with its fsync, so most kills come in the middle of one.
+  std::uniform_int_distribution<int> delayMicroseconds(0, 8000);
   long unfinished = 0, oldFound = 0, newFound = 0, failures = 0;
   long before = 1;
   for (long round = 0; round < rounds; ++round) {
     if (ownerOnly) ::chmod(path.c_str(), 0666);
     const long firstNew = (round + 1) * 1000000;
-    const pid_t pid = startWriter(writer, name, folder, firstNew, false);
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0) return 1;
+    const pid_t pid = startWriter(writer, name, folder, firstNew, false, ready[1]);
+    ::close(ready[1]);
     if (pid < 0) {
       std::fprintf(stderr, "cannot start the writer\n");
       return 1;
+    }
+    const bool saving = awaitSaving(ready[0]);
+    ::close(ready[0]);
+    if (!saving) {
+      std::fprintf(stderr, "round %ld: the writer never began to save\n", round);
+      ++failures;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
     ::kill(pid, SIGKILL);

@@ -2,6 +2,7 @@
 #include "transfer/local/change_folder.h"
 
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "transfer/local/ftp.h"
 #include "transfer/remote/connection_settings.h"
 
@@ -19,14 +20,14 @@ ChangeFolder::ChangeFolder(FTP& owner_)
       Dir1(ControlKind::FolderTree, "Dir1", {360, 840, 3255, 3405}),
       Command1(ControlKind::CommandButton, "Command1", {600, 4560, 1215, 495}),
       Command2(ControlKind::CommandButton, "Command2", {2160, 4560, 1215, 495}) {
-  caption = "Change Folder Setting";
+  caption = QT_TRANSLATE_NOOP("text", "Change Folder Setting");
   clientWidth = 4020;
   clientHeight = 5340;
   backColor = {212, 208, 200};
-  Command1.caption = "Select";
-  Command2.caption = "Cancel";
-  Drive1.accessibleName = "Drive";
-  Dir1.accessibleName = "Folders";
+  Command1.caption = QT_TRANSLATE_NOOP("text", "Select");
+  Command2.caption = QT_TRANSLATE_NOOP("text", "Cancel");
+  Drive1.accessibleName = QT_TRANSLATE_NOOP("text", "Drive");
+  Dir1.accessibleName = QT_TRANSLATE_NOOP("text", "Folders");
   defaultButton = &Command1;
   cancelButton = &Command2;
   Command1.font = kButtonFont;

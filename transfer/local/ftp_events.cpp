@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/local/ftp_events.h"
 
+#include "platform/translation.h"
 #include "transfer/control/inet.h"
 #include "transfer/local/address_change.h"
 #include "transfer/local/change_folder.h"
@@ -52,7 +53,8 @@ void connectFtpEvents(FTP& f, ChangeFolder& folderDialog, UserSettings& settings
 void endProgram(FTP& f) {
   endRun(f);
   if (!saveFilters(f)) {
-    f.host.messageBox("The filter list could not be saved to " + filterFilePath(f).string() + ".",
+    f.host.messageBox(platform::fill(platform::translate("text", "The filter list could not be saved to %1."),
+                                     {filterFilePath(f).string()}),
                       platform::MessageButtons::Ok);
   }
   try {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/translation.h"
 #include "transfer/local/ftp.h"
 
 #include "shared/help/help_menu.h"
@@ -42,14 +43,14 @@ FTP::FTP(platform::Host& host_, Inet& inet, const std::filesystem::path& assetFo
 
   const std::pair<Control*, const char*> captions[] = {
       {&Label1, kFtpMode},
-      {&Command6, "Change"},
-      {&Label2, "Local Directory"},
-      {&Command7, "Change"},
-      {&Command8, "Local Directory of Files"},
-      {&Command4, "Set Remote Directory"},
-      {&Command1, "Download Files"},
-      {&Command3, "Upload Files"},
-      {&Command2, "Apply Filter"},
+      {&Command6, QT_TRANSLATE_NOOP("text", "Change")},
+      {&Label2, QT_TRANSLATE_NOOP("text", "Local Directory")},
+      {&Command7, QT_TRANSLATE_NOOP("text", "Change")},
+      {&Command8, QT_TRANSLATE_NOOP("text", "Local Directory of Files")},
+      {&Command4, QT_TRANSLATE_NOOP("text", "Set Remote Directory")},
+      {&Command1, QT_TRANSLATE_NOOP("text", "Download Files")},
+      {&Command3, QT_TRANSLATE_NOOP("text", "Upload Files")},
+      {&Command2, QT_TRANSLATE_NOOP("text", "Apply Filter")},
   };
   for (auto [control, text] : captions)
     control->caption = text;
@@ -69,15 +70,16 @@ FTP::FTP(platform::Host& host_, Inet& inet, const std::filesystem::path& assetFo
   Combo1.setText("All");
   Picture1.picture = (assetFolder / "quillmere.BMP").string();
   ProgressBar1.visible = false;
-  // For screen readers: the two "Change" buttons told apart, the boxes named by their labels.
+  // For screen readers: the two QT_TRANSLATE_NOOP("text", "Change") buttons told apart, the boxes named by
+  // their labels.
   txtURLbox.labelledBy = &Label1;
   Text1.labelledBy = &Label2;
-  Command6.accessibleName = "Change address";
-  Command7.accessibleName = "Change local folder";
-  List1.accessibleName = "Files";
-  Combo1.accessibleName = "File type filter";
+  Command6.accessibleName = QT_TRANSLATE_NOOP("text", "Change address");
+  Command7.accessibleName = QT_TRANSLATE_NOOP("text", "Change local folder");
+  List1.accessibleName = QT_TRANSLATE_NOOP("text", "Files");
+  Combo1.accessibleName = QT_TRANSLATE_NOOP("text", "File type filter");
   Picture1.accessibleName = "Quillmere";
-  ProgressBar1.accessibleName = "Transfer progress";
+  ProgressBar1.accessibleName = QT_TRANSLATE_NOOP("text", "Transfer progress");
   ProgressBar1.toolTip = kEscStops;
   Timer1.enabled = false;
   for (Control* hidden : {&List2, &Text2, &Text3, &txtNote})

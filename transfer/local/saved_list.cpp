@@ -7,6 +7,7 @@
 
 #include "platform/host.h"
 #include "platform/text_file.h"
+#include "platform/translation.h"
 
 namespace transfer {
 
@@ -33,11 +34,14 @@ void saveDirectoryList(FTP& f) {
   std::error_code error;
   if (folder.empty() || !fs::is_directory(folder, error) ||
       !platform::writeLinesReplacing(file, f.List1.items)) {
-    f.host.messageBox("The list could not be saved to " + file.string() + ".", platform::MessageButtons::Ok);
+    f.host.messageBox(
+        platform::fill(platform::translate("text", "The list could not be saved to %1."), {file.string()}),
+        platform::MessageButtons::Ok);
     return;
   }
   f.List1.listIndex = -1;
-  f.host.messageBox("List Saved to " + name, platform::MessageButtons::Ok);
+  f.host.messageBox(platform::fill(platform::translate("text", "List Saved to %1"), {name}),
+                    platform::MessageButtons::Ok);
 }
 
 }  // namespace transfer

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/remote/ftp_window.h"
 
+#include "platform/translation.h"
+
 namespace transfer {
 
 using platform::ControlKind;
@@ -33,14 +35,14 @@ FtpWindow::FtpWindow(platform::Host& host_, Inet& inet, std::filesystem::path da
       txtNote(ControlKind::TextBox, "txtNote", {}),
       Timer1(ControlKind::Timer, "Timer1", {}),
       Inet1(&inet),
-      mnuItemFile("mnuItemFile", "&File"),
-      mnuItemChangeLocal("mnuItemChangeLocal", "Change Local Directory"),
-      mnuItemUserSettings("mnuItemUserSettings", "Change User Settings"),
-      mnuItemSwitchRemote("mnuItemSwitchRemote", "Switch Remote Server Type"),
-      mnuItemSaveList("mnuItemSaveList", "Save Directory List to File"),
-      mnuItemExit("mnuItemExit", "Exit"),
-      mnuItemHelp("mnuItemHelp", "&Help"),
-      mnuItemUserManual("mnuItemUserManual", "User Manual"),
-      mnuItemAbout("mnuItemAbout", "About Quillmere") {}
+      mnuItemFile("mnuItemFile", QT_TRANSLATE_NOOP("text", "&File")),
+      mnuItemChangeLocal("mnuItemChangeLocal", QT_TRANSLATE_NOOP("text", "Change Local Directory")),
+      mnuItemUserSettings("mnuItemUserSettings", QT_TRANSLATE_NOOP("text", "Change User Settings")),
+      mnuItemSwitchRemote("mnuItemSwitchRemote", QT_TRANSLATE_NOOP("text", "Switch Remote Server Type")),
+      mnuItemSaveList("mnuItemSaveList", QT_TRANSLATE_NOOP("text", "Save Directory List to File")),
+      mnuItemExit("mnuItemExit", QT_TRANSLATE_NOOP("text", "Exit")),
+      mnuItemHelp("mnuItemHelp", QT_TRANSLATE_NOOP("text", "&Help")),
+      mnuItemUserManual("mnuItemUserManual", QT_TRANSLATE_NOOP("text", "User Manual")),
+      mnuItemAbout("mnuItemAbout", QT_TRANSLATE_NOOP("text", "About Quillmere")) {}
 
 }  // namespace transfer

@@ -20,6 +20,7 @@
 #include "platform/host.h"
 #include "platform/local_time.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "transfer/control/listing_parser.h"
 
 namespace transfer {
@@ -102,8 +103,8 @@ class FtpWindow : public platform::Form {
   MenuItem mnuItemHelp, mnuItemUserManual, mnuItemAbout;
 
   // The server type, told by the caption of Label1.
-  static constexpr const char* kFtpMode = "Address: ftp://";
-  static constexpr const char* kNetworkMode = "Network Drive";
+  static constexpr const char* kFtpMode = QT_TRANSLATE_NOOP("text", "Address: ftp://");
+  static constexpr const char* kNetworkMode = QT_TRANSLATE_NOOP("text", "Network Drive");
   bool inFtpMode() const { return Label1.caption == kFtpMode; }
   bool inNetworkMode() const { return Label1.caption == kNetworkMode; }
 };

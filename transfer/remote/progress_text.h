@@ -6,12 +6,13 @@
 #include <chrono>
 #include <string>
 
+#include "platform/translation.h"
 #include "transfer/remote/ftp_window.h"
 
 namespace transfer {
 
 // The bar's tooltip when no file is under way.
-inline constexpr const char* kEscStops = "Esc stops the transfer.";
+inline constexpr const char* kEscStops = QT_TRANSLATE_NOOP("text", "Esc stops the transfer.");
 
 // The file under way and the run's count of files.
 struct FileProgress {

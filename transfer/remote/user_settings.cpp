@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/text_number.h"
+#include "platform/translation.h"
 #include "transfer/remote/connection_settings.h"
 #include "transfer/remote/ftp_window.h"
 
@@ -32,15 +33,15 @@ UserSettings::UserSettings(FtpWindow& owner_)
       Text3(ControlKind::TextBox, "Text3", {240, 2220, 1095, 285}),
       Command1(ControlKind::CommandButton, "Command1", {240, 2880, 1215, 495}),
       Picture1(ControlKind::Image, "Picture1", {2880, 2640, 735, 735}) {
-  caption = "User Settings";
+  caption = QT_TRANSLATE_NOOP("text", "User Settings");
   clientWidth = 3855;
   clientHeight = 3615;
   backColor = kBlue;
-  Label1.caption = "User Name";
-  Label2.caption = "Password";
-  Check1.caption = "Anonymous User";
-  Label3.caption = "Port";
-  Command1.caption = "Save";
+  Label1.caption = QT_TRANSLATE_NOOP("text", "User Name");
+  Label2.caption = QT_TRANSLATE_NOOP("text", "Password");
+  Check1.caption = QT_TRANSLATE_NOOP("text", "Anonymous User");
+  Label3.caption = QT_TRANSLATE_NOOP("text", "Port");
+  Command1.caption = QT_TRANSLATE_NOOP("text", "Save");
   for (Control* c : {&Label1, &Label2, &Check1, &Label3}) {
     c->backColor = kBlue;
     c->foreColor = kWhite;
@@ -53,7 +54,7 @@ UserSettings::UserSettings(FtpWindow& owner_)
   Text2.labelledBy = &Label2;
   Text3.labelledBy = &Label3;
   // The picture closes without saving.
-  Picture1.accessibleName = "Close without saving";
+  Picture1.accessibleName = QT_TRANSLATE_NOOP("text", "Close without saving");
   defaultButton = &Command1;
   cancelButton = &Picture1;
   Text3.alignment = Alignment::Right;
@@ -89,7 +90,8 @@ void check1Click(UserSettings& d) {
 void userSettingsSaveClick(UserSettings& d) {
   const double port = platform::leadingNumber(d.Text3.text());
   if (port < 1 || port > 65535 || std::floor(port) != port) {
-    d.owner.host.messageBox("The port must be a whole number from 1 to 65535.", platform::MessageButtons::Ok);
+    d.owner.host.messageBox(QT_TRANSLATE_NOOP("text", "The port must be a whole number from 1 to 65535."),
+                            platform::MessageButtons::Ok);
     return;
   }
   d.owner.settings.userName = d.Text1.text();

@@ -3,11 +3,13 @@
 
 // The window's title tells where the list's names come from.
 
+#include "platform/translation.h"
 #include "transfer/remote/ftp_window.h"
 
 namespace transfer {
 
-inline constexpr const char* kDesignTitle = "Quillmere - An Internet File Transfer Tool";
+inline constexpr const char* kDesignTitle =
+    QT_TRANSLATE_NOOP("text", "Quillmere - An Internet File Transfer Tool");
 
 // The design title, then the place the list shows: "ftp://host/path/" for an
 // FTP server (with the scheme typed, without the user name or password) and
