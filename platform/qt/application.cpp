@@ -23,6 +23,7 @@ int runApplication(int argc, char** argv, const std::string& programName, const 
     return 1;
   }
   QApplication application(argc, argv);
+  releaseDisplayProbe();
   const QString name = QString::fromStdString(programName);
   QApplication::setApplicationName(name);
   installTranslations(name.toLower());

@@ -18,11 +18,20 @@
 namespace platform::qt {
 namespace {
 
+// The probe's connection stays open until Qt has its own: an X server with
+// no other client (Xvfb, a bare xinit) resets when its last client leaves,
+// and Qt's connection would meet it in the middle of that reset.
+xcb_connection_t* heldProbe = nullptr;
+
 bool xServerAnswers() {
   int screen = 0;
   xcb_connection_t* connection = xcb_connect(nullptr, &screen);
   const bool answers = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
+  if (answers && !heldProbe) {
+    heldProbe = connection;
+  } else {
+    xcb_disconnect(connection);
+  }
   return answers;
 }
 
@@ -61,6 +70,11 @@ bool displayAvailable() {
   if (!waylandPluginInstalled() || !waylandCompositorAnswers()) return false;
   qputenv("QT_QPA_PLATFORM", "wayland");
   return true;
+}
+
+void releaseDisplayProbe() {
+  if (heldProbe) xcb_disconnect(heldProbe);
+  heldProbe = nullptr;
 }
 
 }  // namespace platform::qt

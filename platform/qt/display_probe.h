@@ -12,4 +12,7 @@ namespace platform::qt {
 // is told to use it.
 bool displayAvailable();
 
+// Closes the probe's connection to the X server, once Qt has connected.
+void releaseDisplayProbe();
+
 }  // namespace platform::qt
