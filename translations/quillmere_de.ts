@@ -201,5 +201,107 @@
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>cannot connect to the server</source>
+        <translation>keine Verbindung zum Server</translation>
+    </message>
+    <message>
+        <source>refused by the server or the connection broke</source>
+        <translation>vom Server abgelehnt oder die Verbindung brach ab</translation>
+    </message>
+    <message>
+        <source>the local file cannot be read or written</source>
+        <translation>die lokale Datei kann nicht gelesen oder geschrieben werden</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>keine Antwort in der Zeit</translation>
+    </message>
+    <message>
+        <source>not a request the server can take</source>
+        <translation>keine Anfrage, die der Server annehmen kann</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files were copied.</source>
+        <translation>%1 von %2 Dateien wurden kopiert.</translation>
+    </message>
+    <message>
+        <source>These files were not copied:</source>
+        <translation>Diese Dateien wurden nicht kopiert:</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>Bad URL %1</source>
+        <translation>Ungültige Adresse %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>Transfer finished</source>
+        <translation>Übertragung beendet</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>Operation Complete.</source>
+        <translation>Vorgang abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>No Files Selected or Copied.</source>
+        <translation>Keine Dateien ausgewählt oder kopiert.</translation>
+    </message>
+    <message>
+        <source>modified %1</source>
+        <translation>geändert %1</translation>
+    </message>
+    <message>
+        <source>size and date not known</source>
+        <translation>Größe und Datum unbekannt</translation>
+    </message>
+    <message>
+        <source>The local file %1 (%2) would be replaced by the remote one, whose date is not known.
+Replace the local file?</source>
+        <translation>Die lokale Datei %1 (%2) würde durch die entfernte ersetzt, deren Datum unbekannt ist.
+Die lokale Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>The local file %1 (%2) is newer than the remote one (%3).
+Replace the local file?</source>
+        <translation>Die lokale Datei %1 (%2) ist neuer als die entfernte (%3).
+Die lokale Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>The remote side has a file %1 already (%2).
+Replace it with the local file?</source>
+        <translation>Auf der entfernten Seite gibt es die Datei %1 schon (%2).
+Sie durch die lokale Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation>Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation>Alle überspringen</translation>
+    </message>
 </context>
 </TS>

@@ -44,10 +44,10 @@ int QtHost::choiceBox(const std::string& text, const std::vector<std::string>& c
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(title_);
   box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromStdString(text));
+  box.setText(shownText(text));
   std::vector<QPushButton*> buttons;
   for (const std::string& choice : choices)
-    buttons.push_back(box.addButton(QString::fromStdString(choice), QMessageBox::ActionRole));
+    buttons.push_back(box.addButton(shownText(choice), QMessageBox::ActionRole));
   if (!buttons.empty()) box.setDefaultButton(buttons.front());
   if (escapeChoice >= 0 && static_cast<std::size_t>(escapeChoice) < buttons.size())
     box.setEscapeButton(buttons[static_cast<std::size_t>(escapeChoice)]);
@@ -65,8 +65,7 @@ void QtHost::notify(const std::string& summary, const std::string& body) {
       QDBusMessage::createMethodCall("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
                                      "org.freedesktop.Notifications", "Notify");
   call << QCoreApplication::applicationName() << 0U << QGuiApplication::desktopFileName()
-       << QString::fromStdString(summary) << QString::fromStdString(body) << QStringList() << QVariantMap()
-       << -1;
+       << shownText(summary) << shownText(body) << QStringList() << QVariantMap() << -1;
   bus.send(call);
 }
 

@@ -23,6 +23,7 @@
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"
 #include "tests/transfer/ftp_fixture.h"
+#include "transfer/remote/failure_report.h"
 
 namespace {
 
@@ -117,6 +118,8 @@ TEST_F(QuillmereLanguageTest, InTheCLocaleEveryTextIsTheEnglishOne) {
   const Language english(QLocale::C, "quillmere");
   start();
   expectModelTextsShown(f);
+  EXPECT_EQ(transfer::failureReport(1, {{"b.txt", "stopped"}}),
+            "1 of 2 files were copied.\nThese files were not copied:\nb.txt: stopped");
 }
 
 TEST_F(QuillmereLanguageTest, InGermanTheWindowSpeaksGerman) {
@@ -127,6 +130,8 @@ TEST_F(QuillmereLanguageTest, InGermanTheWindowSpeaksGerman) {
   EXPECT_EQ(shown(window, f.Label1), "Adresse: ftp://");
   EXPECT_EQ(f.Label1.caption, "Address: ftp://") << "the server type is read from the model's caption";
   EXPECT_EQ(window.actionFor(f.mnuItemSaveList)->text(), "Ordnerliste in Datei speichern");
+  EXPECT_EQ(transfer::failureReport(1, {{"b.txt", "x"}}),
+            "1 von 2 Dateien wurden kopiert.\nDiese Dateien wurden nicht kopiert:\nb.txt: x");
 }
 
 }  // namespace

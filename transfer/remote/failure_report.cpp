@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/host.h"
+#include "platform/translation.h"
 #include "transfer/control/transfer_error.h"
 #include "transfer/remote/connection_settings.h"
 #include "transfer/remote/remote_name.h"
@@ -21,17 +22,17 @@ constexpr std::size_t kMaxNamesShown = 20;
 std::string reasonFor(int errorNumber) {
   switch (errorNumber) {
     case kCannotConnect:
-      return "cannot connect to the server";
+      return platform::translate("text", "cannot connect to the server");
     case kRequestFailed:
-      return "refused by the server or the connection broke";
+      return platform::translate("text", "refused by the server or the connection broke");
     case kLocalFileFailed:
-      return "the local file cannot be read or written";
+      return platform::translate("text", "the local file cannot be read or written");
     case kTimedOut:
-      return "no answer in time";
+      return platform::translate("text", "no answer in time");
     case kBadRequest:
-      return "not a request the server can take";
+      return platform::translate("text", "not a request the server can take");
     default:
-      return "error " + std::to_string(errorNumber);
+      return platform::fill(platform::translate("text", "error %1"), {std::to_string(errorNumber)});
   }
 }
 
@@ -41,13 +42,16 @@ std::string reasonFor(const RequestResult& result) {
 
 std::string failureReport(int copied, const std::vector<FileFailure>& failures) {
   const int handed = copied + static_cast<int>(failures.size());
-  std::string text = std::to_string(copied) + " of " + std::to_string(handed) + " files were copied.";
+  std::string text = platform::fill(platform::translate("text", "%1 of %2 files were copied."),
+                                    {std::to_string(copied), std::to_string(handed)});
   if (failures.empty()) return text;
-  text += "\nThese files were not copied:";
+  text += "\n" + platform::translate("text", "These files were not copied:");
   const std::size_t shown = std::min(failures.size(), kMaxNamesShown);
   for (std::size_t i = 0; i < shown; ++i)
     text += "\n" + printableName(failures[i].name) + ": " + failures[i].why;
-  if (failures.size() > shown) text += "\n... and " + std::to_string(failures.size() - shown) + " more.";
+  if (failures.size() > shown)
+    text += "\n" + platform::fill(platform::translate("text", "... and %1 more."),
+                                  {std::to_string(failures.size() - shown)});
   return text;
 }
 
@@ -63,11 +67,13 @@ void TransferReport::settle(const RequestResult& result, const std::string& name
       return;
     case RequestEnd::BadUrl:
       state_ = State::BadUrl;
-      f_.host.messageBox("Bad URL " + withoutTrailingSlash(addressForMessages(f_)), MessageButtons::Ok);
+      f_.host.messageBox(platform::fill(platform::translate("text", "Bad URL %1"),
+                                        {withoutTrailingSlash(addressForMessages(f_))}),
+                         MessageButtons::Ok);
       return;
     case RequestEnd::Stopped:
       if (state_ == State::Going) state_ = State::Stopped;
-      fail(name, "stopped");
+      fail(name, platform::translate("text", "stopped"));
       return;
     case RequestEnd::Refused:
     case RequestEnd::Failed:
@@ -81,7 +87,7 @@ void TransferReport::settle(const RequestResult& result, const std::string& name
 // box waits for the user, who may be looking elsewhere.
 void TransferReport::tell(const std::string& text, const std::string& notice) {
   if (!told_ && f_.steadyNow() - started_ > kLongTransfer && !f_.host.programActive())
-    f_.host.notify("Transfer finished", notice.empty() ? text : notice);
+    f_.host.notify(QT_TRANSLATE_NOOP("text", "Transfer finished"), notice.empty() ? text : notice);
   told_ = true;
   f_.host.messageBox(text, MessageButtons::Ok);
 }
@@ -91,7 +97,7 @@ void TransferReport::close(const std::string& blankMessage) {
   f_.ProgressBar1.visible = false;
   if (f_.run.ending) return;
   if (state_ == State::Stopped) {
-    tell("Stopped.\n" + failureReport(copied_, failures_));
+    tell(platform::translate("text", "Stopped.") + "\n" + failureReport(copied_, failures_));
     return;
   }
   if (state_ == State::CannotConnect) {
@@ -104,7 +110,8 @@ void TransferReport::close(const std::string& blankMessage) {
   if (!failures_.empty()) {
     tell(failureReport(copied_, failures_));
   } else if (blankMessage.empty()) {
-    tell(copied_ > 0 ? "Operation Complete." : "No Files Selected or Copied.");
+    tell(copied_ > 0 ? QT_TRANSLATE_NOOP("text", "Operation Complete.")
+                     : QT_TRANSLATE_NOOP("text", "No Files Selected or Copied."));
   }
 }
 

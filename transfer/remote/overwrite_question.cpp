@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/translation.h"
 #include "transfer/remote/entry_facts.h"
 #include "transfer/remote/remote_name.h"
 
@@ -30,8 +31,10 @@ std::string describe(const EntryFacts& facts) {
   std::string text;
   if (facts.size) text += sizeText(*facts.size);
   if (facts.modified)
-    text += std::string(text.empty() ? "" : ", ") + "modified " + timeText(*facts.modified, facts.precision);
-  return text.empty() ? "size and date not known" : text;
+    text +=
+        std::string(text.empty() ? "" : ", ") + platform::fill(platform::translate("text", "modified %1"),
+                                                               {timeText(*facts.modified, facts.precision)});
+  return text.empty() ? platform::translate("text", "size and date not known") : text;
 }
 
 }  // namespace
@@ -41,23 +44,32 @@ std::optional<std::string> newerLocalFile(const std::filesystem::path& local, co
   const std::optional<EntryFacts> there = factsOnDisk(local);
   if (!there) return std::nullopt;
   const std::string name = printableName(shownName);
-  const std::string yours = "The local file " + name + " (" + describe(*there) + ")";
   if (!remote || !remote->modified)
-    return yours + " would be replaced by the remote one, whose date is not known.\nReplace the local file?";
+    return platform::fill(platform::translate("text",
+                                              "The local file %1 (%2) would be replaced by the remote one, "
+                                              "whose date is not known.\nReplace the local file?"),
+                          {name, describe(*there)});
   const std::int64_t span = spanOf(remote->precision);
   // Both at the server's precision: a local 10:30:40 is not newer than a listed 10:30.
   if (*there->modified / span * span <= *remote->modified) return std::nullopt;
-  return yours + " is newer than the remote one (" + describe(*remote) + ").\nReplace the local file?";
+  return platform::fill(platform::translate("text",
+                                            "The local file %1 (%2) is newer than the remote one (%3).\n"
+                                            "Replace the local file?"),
+                        {name, describe(*there), describe(*remote)});
 }
 
 std::string remoteFileThere(const std::string& shownName, const EntryFacts& remote) {
-  return "The remote side has a file " + printableName(shownName) + " already (" + describe(remote) +
-         ").\nReplace it with the local file?";
+  return platform::fill(
+      platform::translate("text",
+                          "The remote side has a file %1 already (%2).\nReplace it with the local file?"),
+      {printableName(shownName), describe(remote)});
 }
 
 bool OverwriteQuestion::replace(const std::string& question) {
   if (forAll_) return *forAll_;
-  static const std::vector<std::string> kChoices = {"Replace", "Replace all", "Skip", "Skip all"};
+  static const std::vector<std::string> kChoices = {
+      QT_TRANSLATE_NOOP("text", "Replace"), QT_TRANSLATE_NOOP("text", "Replace all"),
+      QT_TRANSLATE_NOOP("text", "Skip"), QT_TRANSLATE_NOOP("text", "Skip all")};
   switch (host_.choiceBox(question, kChoices, kSkip)) {
     case kReplaceAll:
       forAll_ = true;

@@ -34,12 +34,16 @@ constexpr std::size_t kBig = 4 << 20;
 class StopTest : public RemoteFtpTest, public ::testing::WithParamInterface<StopCase> {
  protected:
   // Stops the run once the first file is partly moved: the server pauses
-  // after 256 KB, so the stop surely comes in the middle of it.
+  // after 256 KB, so the stop surely comes in the middle of it. An upload
+  // lists the remote folder first (to ask before replacing a file), and the
+  // listing's bytes count too: the file is under way once the server has its
+  // STOR (or RETR).
   void stopMidFile() {
     const auto wait = host.onWait;
     host.onWait = [this, wait] {
       if (!stopped_ && f.Inet1->BytesTransferred() > 0 &&
-          f.Inet1->BytesTransferred() < static_cast<long long>(kBig)) {
+          f.Inet1->BytesTransferred() < static_cast<long long>(kBig) &&
+          ftpServer_->count(GetParam().upload ? "stor big.bin" : "retr big.bin") > 0) {
         stopped_ = true;
         partFileSeen_ = std::any_of(
             fs::directory_iterator(local_), fs::directory_iterator(),
@@ -116,7 +120,7 @@ TEST_P(EscThenClickTest, ANewClickStartsAfresh) {
   const fs::path to = row.upload ? server_ : local_;
   write(from / "big.bin", binary(kBig));
   write(from / "a.txt", "a");
-  startServer({.pauseAfterBytes = 1 << 18});
+  startServer({.logTransfers = true, .pauseAfterBytes = 1 << 18});
   f.Command4.click();
   if (row.upload) f.Command8.click();
   f.List1.items = {"big.bin", "a.txt"};
