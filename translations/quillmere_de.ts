@@ -303,5 +303,69 @@ Sie durch die lokale Datei ersetzen?</translation>
         <source>Skip all</source>
         <translation>Alle überspringen</translation>
     </message>
+    <message>
+        <source>Error %1 Found</source>
+        <translation>Fehler %1 aufgetreten</translation>
+    </message>
+    <message>
+        <source>Continue?</source>
+        <translation>Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: %1.</source>
+        <translation>Der Server ist nicht erreichbar: %1.</translation>
+    </message>
+    <message>
+        <source>The remote directory could not be listed: %1.</source>
+        <translation>Der entfernte Ordner konnte nicht aufgelistet werden: %1.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The network folder %1 does not exist.</source>
+        <translation>Der Netzwerkordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The network folder %1 cannot be read.</source>
+        <translation>Der Netzwerkordner %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>a folder; only files are uploaded</source>
+        <translation>ein Ordner; nur Dateien werden hochgeladen</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>not a plain file name</source>
+        <translation>kein einfacher Dateiname</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3%4</source>
+        <translation>%1 von %2: %3%4</translation>
+    </message>
+    <message>
+        <source>%1: %2%3 (file %4 of %5)</source>
+        <translation>%1: %2%3 (Datei %4 von %5)</translation>
+    </message>
+    <message>
+        <source>Local Directory %1</source>
+        <translation>Lokaler Ordner %1</translation>
+    </message>
+    <message>
+        <source>Network Drive %1</source>
+        <translation>Netzlaufwerk %1</translation>
+    </message>
+    <message>
+        <source> (encrypted)</source>
+        <translation> (verschlüsselt)</translation>
+    </message>
+    <message>
+        <source> (not encrypted)</source>
+        <translation> (unverschlüsselt)</translation>
+    </message>
 </context>
 </TS>

@@ -130,6 +130,8 @@ TEST_F(QuillmereLanguageTest, InGermanTheWindowSpeaksGerman) {
   EXPECT_EQ(shown(window, f.Label1), "Adresse: ftp://");
   EXPECT_EQ(f.Label1.caption, "Address: ftp://") << "the server type is read from the model's caption";
   EXPECT_EQ(window.actionFor(f.mnuItemSaveList)->text(), "Ordnerliste in Datei speichern");
+  EXPECT_TRUE(window.windowTitle().startsWith("Quillmere - Ein Werkzeug"))
+      << window.windowTitle().toStdString();
   EXPECT_EQ(transfer::failureReport(1, {{"b.txt", "x"}}),
             "1 von 2 Dateien wurden kopiert.\nDiese Dateien wurden nicht kopiert:\nb.txt: x");
 }

@@ -3,6 +3,7 @@
 
 #include "platform/host.h"
 #include "platform/text_number.h"
+#include "platform/translation.h"
 #include "transfer/control/transfer_error.h"
 #include "transfer/remote/connection_settings.h"
 #include "transfer/remote/entry_facts.h"
@@ -28,8 +29,10 @@ void stepInto(FtpWindow& f, const std::string& entry) {
 // Asks before repeating; cannot-connect ends the click at once.
 bool askToRepeat(FtpWindow& f, int error) {
   if (error == kCannotConnect) return false;
-  const std::string title = "Error " + platform::signedForm(error) + " Found";
-  return f.host.messageBox("Continue?", MessageButtons::OkCancel, title) == MessageAnswer::Ok;
+  const std::string title =
+      platform::fill(platform::translate("text", "Error %1 Found"), {platform::signedForm(error)});
+  return f.host.messageBox(QT_TRANSLATE_NOOP("text", "Continue?"), MessageButtons::OkCancel, title) ==
+         MessageAnswer::Ok;
 }
 
 }  // namespace
@@ -88,7 +91,9 @@ void command4Click(FtpWindow& f) {
                  {.onError = {}, .mayRepeat = [&f](int error) { return askToRepeat(f, error); }});
   if (result.end != RequestEnd::Done) takeBack();
   if (result.end == RequestEnd::BadUrl) {
-    f.host.messageBox("Bad URL " + addressForMessages(f) + path, MessageButtons::Ok);
+    f.host.messageBox(
+        platform::fill(platform::translate("text", "Bad URL %1"), {addressForMessages(f) + path}),
+        MessageButtons::Ok);
     return;
   }
   if (result.end == RequestEnd::Stopped) return;
@@ -96,10 +101,14 @@ void command4Click(FtpWindow& f) {
     // After the number, what happened in plain words.
     if (result.error == kCannotConnect) {
       f.host.messageBox(std::to_string(kCannotConnect), MessageButtons::Ok);
-      f.host.messageBox("The server cannot be reached: " + reasonFor(result) + ".", MessageButtons::Ok);
-    } else {
-      f.host.messageBox("The remote directory could not be listed: " + reasonFor(result) + ".",
+      f.host.messageBox(platform::fill(platform::translate("text", "The server cannot be reached: %1."),
+                                       {reasonFor(result)}),
                         MessageButtons::Ok);
+    } else {
+      f.host.messageBox(
+          platform::fill(platform::translate("text", "The remote directory could not be listed: %1."),
+                         {reasonFor(result)}),
+          MessageButtons::Ok);
     }
     return;
   }

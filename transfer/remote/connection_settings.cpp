@@ -6,6 +6,7 @@
 #include "platform/text_case.h"
 #include "platform/text_file.h"
 #include "platform/text_number.h"
+#include "platform/translation.h"
 
 namespace transfer {
 namespace {
@@ -62,7 +63,8 @@ bool saveSettings(FtpWindow& f) {
 
 void saveSettingsOrTell(FtpWindow& f) {
   if (!saveSettings(f)) {
-    f.host.messageBox("The settings could not be saved to " + settingsFilePath(f).string() + ".",
+    f.host.messageBox(platform::fill(platform::translate("text", "The settings could not be saved to %1."),
+                                     {settingsFilePath(f).string()}),
                       platform::MessageButtons::Ok);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/file_copy.h"
 #include "platform/host.h"
+#include "platform/translation.h"
 #include "transfer/remote/entry_facts.h"
 #include "transfer/remote/failure_report.h"
 #include "transfer/remote/overwrite_question.h"
@@ -45,12 +46,16 @@ void listNetworkFolder(FtpWindow& f) {
   keepFolderFacts(f, folder);
   const std::string shown = printableName(folder);
   if (!isFolder(folder)) {
-    f.host.messageBox("The network folder " + shown + " does not exist.", platform::MessageButtons::Ok);
+    f.host.messageBox(
+        platform::fill(platform::translate("text", "The network folder %1 does not exist."), {shown}),
+        platform::MessageButtons::Ok);
     return;
   }
   if (!listPlainFiles(folder, f.List1)) {
     f.List1.clearItems();
-    f.host.messageBox("The network folder " + shown + " cannot be read.", platform::MessageButtons::Ok);
+    f.host.messageBox(
+        platform::fill(platform::translate("text", "The network folder %1 cannot be read."), {shown}),
+        platform::MessageButtons::Ok);
   }
 }
 
@@ -71,16 +76,18 @@ void copyFiles(FtpWindow& f, CopyDirection direction, const std::vector<ChosenFi
     if (source.listIndex >= 0 && source.listIndex < f.List1.listCount()) f.List1.listIndex = source.listIndex;
     const std::string& name = source.name;
     if (name.ends_with('/')) {
-      if (source.listIndex < 0) report.fail(name, "a folder; only files are uploaded");
+      if (source.listIndex < 0)
+        report.fail(name, platform::translate("text", "a folder; only files are uploaded"));
       continue;
     }
     const fs::path target = fs::path(to) / name;
     std::string why;
     const std::string missing = !isFolder(source.folder) ? source.folder : !isFolder(to) ? to : "";
     if (!missing.empty()) {
-      report.fail(name, "the folder " + printableName(missing) + " does not exist");
+      report.fail(name, platform::fill(platform::translate("text", "the folder %1 does not exist"),
+                                       {printableName(missing)}));
     } else if (!isSafeRemoteName(name)) {
-      report.fail(name, "not a plain file name");
+      report.fail(name, platform::translate("text", "not a plain file name"));
     } else if (!mayReplace(overwrite, direction, fs::path(source.folder) / name, target, name)) {
       report.fail(name, kSkipped);
     } else if (!platform::copyFileReplacing(fs::path(source.folder) / name, target, why)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/translation.h"
 #include "transfer/control/inet.h"
 #include "transfer/remote/remote_name.h"
 #include "transfer/remote/transfer_steps.h"
@@ -32,10 +33,13 @@ void showFileProgress(FtpWindow& f, const FileProgress& file) {
   const std::string speed = speedText(seconds > 0 ? moved / seconds : 0);
   std::string share;
   if (f.Inet1->BytesToTransfer() > 0) share = std::to_string(static_cast<int>(requestShare(f) * 100)) + "%, ";
-  const std::string count = std::to_string(file.done + 1) + " of " + std::to_string(file.total);
-  f.ProgressBar1.caption = count + ": " + share + speed;
-  f.ProgressBar1.toolTip =
-      printableName(file.name) + ": " + share + speed + " (file " + count + ")\n" + kEscStops;
+  const std::string done = std::to_string(file.done + 1);
+  const std::string total = std::to_string(file.total);
+  f.ProgressBar1.caption =
+      platform::fill(platform::translate("text", "%1 of %2: %3%4"), {done, total, share, speed});
+  f.ProgressBar1.toolTip = platform::fill(platform::translate("text", "%1: %2%3 (file %4 of %5)"),
+                                          {printableName(file.name), share, speed, done, total}) +
+                           "\n" + platform::translate("text", kEscStops);
 }
 
 void clearFileProgress(FtpWindow& f) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/translation.h"
 #include "transfer/control/inet.h"
 #include "transfer/remote/connection_settings.h"
 #include "transfer/remote/remote_name.h"
@@ -23,15 +24,16 @@ void showPlaceInTitle(FtpWindow& f) {
   std::string place;
   std::string protection;
   if (f.run.listShowsLocal) {
-    place = "Local Directory " + f.Text1.text();
+    place = platform::fill(platform::translate("text", "Local Directory %1"), {f.Text1.text()});
   } else if (f.inNetworkMode()) {
-    place = "Network Drive " + f.txtURLbox.text();
+    place = platform::fill(platform::translate("text", "Network Drive %1"), {f.txtURLbox.text()});
   } else {
     const std::string& path = f.remote.remotePathParts[static_cast<std::size_t>(f.remote.remoteDepth)];
     place = typedScheme(f) + serverOf(typedAddress(f)) + (path.empty() ? "/" : path);
-    protection = f.Inet1->Encrypted() ? " (encrypted)" : " (not encrypted)";
+    protection = f.Inet1->Encrypted() ? platform::translate("text", " (encrypted)")
+                                      : platform::translate("text", " (not encrypted)");
   }
-  f.caption = std::string(kDesignTitle) + " - " + printableName(place) + protection;
+  f.caption = platform::translate("text", kDesignTitle) + " - " + printableName(place) + protection;
 }
 
 }  // namespace transfer
