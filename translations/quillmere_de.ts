@@ -367,5 +367,77 @@ Sie durch die lokale Datei ersetzen?</translation>
         <source> (not encrypted)</source>
         <translation> (unverschlüsselt)</translation>
     </message>
+    <message>
+        <source>Warning: the certificate of %1 has changed since you trusted it. The server may have a new certificate, or someone may be intercepting the connection.</source>
+        <translation>Achtung: Das Zertifikat von %1 hat sich geändert, seit Sie ihm vertraut haben. Der Server hat vielleicht ein neues Zertifikat, oder jemand hört die Verbindung ab.</translation>
+    </message>
+    <message>
+        <source>The server %1 presents a certificate that this computer does not trust.</source>
+        <translation>Der Server %1 zeigt ein Zertifikat, dem dieser Rechner nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>Subject: %1
+Issuer: %2
+Valid from %3 until %4
+SHA-256 fingerprint:
+%5</source>
+        <translation>Inhaber: %1
+Aussteller: %2
+Gültig von %3 bis %4
+SHA-256-Fingerabdruck:
+%5</translation>
+    </message>
+    <message>
+        <source>Trust the new certificate for this server? OK trusts it and connects; Cancel does not connect.</source>
+        <translation>Dem neuen Zertifikat für diesen Server vertrauen? OK vertraut ihm und verbindet; Abbrechen verbindet nicht.</translation>
+    </message>
+    <message>
+        <source>Trust this certificate for this server? OK trusts it and connects; Cancel does not connect.</source>
+        <translation>Diesem Zertifikat für diesen Server vertrauen? OK vertraut ihm und verbindet; Abbrechen verbindet nicht.</translation>
+    </message>
+    <message>
+        <source>The trusted certificate could not be saved to %1; it is trusted until Quillmere ends.</source>
+        <translation>Das vertraute Zertifikat konnte nicht in %1 gespeichert werden; ihm wird vertraut, bis Quillmere endet.</translation>
+    </message>
+    <message>
+        <source>Host key type: %1
+SHA-256 fingerprint:
+%2</source>
+        <translation>Art des Host-Schlüssels: %1
+SHA-256-Fingerabdruck:
+%2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>The server %1 is not known to this computer.
+
+%2
+
+Trust this host key for this server? OK trusts it and connects; Cancel does not connect.</source>
+        <translation>Der Server %1 ist diesem Rechner nicht bekannt.
+
+%2
+
+Diesem Host-Schlüssel für diesen Server vertrauen? OK vertraut ihm und verbindet; Abbrechen verbindet nicht.</translation>
+    </message>
+    <message>
+        <source>Warning: the host key of %1 has changed since you trusted it. The server may have a new key, or someone may be intercepting the connection. Quillmere does not connect to it.
+
+%2
+
+If you know that the server&apos;s key was changed, remove the line for %3 from %4 (or from ~/.ssh/known_hosts) and connect again.</source>
+        <translation>Achtung: Der Host-Schlüssel von %1 hat sich geändert, seit Sie ihm vertraut haben. Der Server hat vielleicht einen neuen Schlüssel, oder jemand hört die Verbindung ab. Quillmere verbindet sich nicht mit ihm.
+
+%2
+
+Wenn Sie wissen, dass der Schlüssel des Servers geändert wurde, entfernen Sie die Zeile für %3 aus %4 (oder aus ~/.ssh/known_hosts) und verbinden Sie sich erneut.</translation>
+    </message>
+    <message>
+        <source>The host key could not be saved to %1; it is trusted until Quillmere ends.</source>
+        <translation>Der Host-Schlüssel konnte nicht in %1 gespeichert werden; ihm wird vertraut, bis Quillmere endet.</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "platform/host.h"
 #include "platform/text_chars.h"
 #include "platform/text_file.h"
+#include "platform/translation.h"
 #include "transfer/control/inet.h"
 
 namespace transfer {
@@ -54,17 +55,30 @@ std::string trustQuestion(const RefusedCertificate& refused) {
   const ServerCertificate& c = refused.certificate;
   std::string text =
       refused.changed
-          ? "Warning: the certificate of " + refused.server +
-                " has changed since you trusted it. The server may have a new certificate, or someone may be "
-                "intercepting the connection.\n\n"
-          : "The server " + refused.server + " presents a certificate that this computer does not trust.\n\n";
-  text += "Subject: " + c.subject + "\nIssuer: " + c.issuer + "\nValid from " + c.validFrom + " until " +
-          c.validUntil + "\nSHA-256 fingerprint:\n" + c.fingerprint + "\n\n";
+          ? platform::fill(
+                platform::translate("text",
+                                    "Warning: the certificate of %1 has changed since you trusted it. "
+                                    "The server may have a new certificate, or someone may be "
+                                    "intercepting the connection."),
+                {refused.server})
+          : platform::fill(
+                platform::translate("text",
+                                    "The server %1 presents a certificate that this computer does not "
+                                    "trust."),
+                {refused.server});
+  text +=
+      "\n\n" +
+      platform::fill(platform::translate(
+                         "text", "Subject: %1\nIssuer: %2\nValid from %3 until %4\nSHA-256 fingerprint:\n%5"),
+                     {c.subject, c.issuer, c.validFrom, c.validUntil, c.fingerprint}) +
+      "\n\n";
   text += refused.changed
-              ? "Trust the new certificate for this server? OK trusts it and connects; Cancel does not "
-                "connect."
-              : "Trust this certificate for this server? OK trusts it and connects; Cancel does not "
-                "connect.";
+              ? platform::translate("text",
+                                    "Trust the new certificate for this server? OK trusts it and connects; "
+                                    "Cancel does not connect.")
+              : platform::translate("text",
+                                    "Trust this certificate for this server? OK trusts it and connects; "
+                                    "Cancel does not connect.");
   return text;
 }
 
@@ -77,9 +91,12 @@ bool askToTrust(FtpWindow& f, const RefusedCertificate& refused) {
   keys[refused.server] = refused.certificate.publicKeyPin;
   f.Inet1->TrustedKeys[refused.server] = refused.certificate.publicKeyPin;
   if (!saveTrustedKeys(file, keys))
-    f.host.messageBox("The trusted certificate could not be saved to " + file.string() +
-                          "; it is trusted until Quillmere ends.",
-                      platform::MessageButtons::Ok);
+    f.host.messageBox(
+        platform::fill(platform::translate("text",
+                                           "The trusted certificate could not be saved to %1; it is "
+                                           "trusted until Quillmere ends."),
+                       {file.string()}),
+        platform::MessageButtons::Ok);
   return true;
 }
 

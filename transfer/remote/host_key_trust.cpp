@@ -5,6 +5,7 @@
 
 #include "platform/host.h"
 #include "platform/text_file.h"
+#include "platform/translation.h"
 #include "transfer/control/inet.h"
 
 namespace transfer {
@@ -19,8 +20,9 @@ void addLinesOf(const std::filesystem::path& file, std::vector<std::string>& lin
 }
 
 std::string keyDescription(const RefusedHostKey& refused) {
-  return "Host key type: " + (refused.key.type.empty() ? std::string("unknown") : refused.key.type) +
-         "\nSHA-256 fingerprint:\n" + sshFingerprint(refused.key);
+  return platform::fill(platform::translate("text", "Host key type: %1\nSHA-256 fingerprint:\n%2"),
+                        {refused.key.type.empty() ? platform::translate("text", "unknown") : refused.key.type,
+                         sshFingerprint(refused.key)});
 }
 
 }  // namespace
@@ -48,17 +50,22 @@ std::vector<std::string> sshKeyFiles(const FtpWindow& f) {
 }
 
 std::string hostKeyQuestion(const RefusedHostKey& refused) {
-  return "The server " + refused.server() + " is not known to this computer.\n\n" + keyDescription(refused) +
-         "\n\nTrust this host key for this server? OK trusts it and connects; Cancel does not connect.";
+  return platform::fill(
+      platform::translate("text",
+                          "The server %1 is not known to this computer.\n\n%2\n\nTrust this host key for "
+                          "this server? OK trusts it and connects; Cancel does not connect."),
+      {refused.server(), keyDescription(refused)});
 }
 
 std::string changedHostKeyWarning(const RefusedHostKey& refused, const std::filesystem::path& file) {
-  return "Warning: the host key of " + refused.server() +
-         " has changed since you trusted it. The server may have a new key, or someone may be intercepting "
-         "the connection. Quillmere does not connect to it.\n\n" +
-         keyDescription(refused) + "\n\nIf you know that the server's key was changed, remove the line for " +
-         knownHostsName(refused.host, refused.port) + " from " + file.string() +
-         " (or from ~/.ssh/known_hosts) and connect again.";
+  return platform::fill(
+      platform::translate("text",
+                          "Warning: the host key of %1 has changed since you trusted it. The server "
+                          "may have a new key, or someone may be intercepting the connection. "
+                          "Quillmere does not connect to it.\n\n%2\n\nIf you know that the "
+                          "server's key was changed, remove the line for %3 from %4 (or from "
+                          "~/.ssh/known_hosts) and connect again."),
+      {refused.server(), keyDescription(refused), knownHostsName(refused.host, refused.port), file.string()});
 }
 
 bool askToTrustHostKey(FtpWindow& f, const RefusedHostKey& refused) {
@@ -78,7 +85,10 @@ bool askToTrustHostKey(FtpWindow& f, const RefusedHostKey& refused) {
   if (!platform::writeLinesReplacing(file, lines, {}, 0600)) {
     f.hostKeysThisSession.push_back(line);
     f.host.messageBox(
-        "The host key could not be saved to " + file.string() + "; it is trusted until Quillmere ends.",
+        platform::fill(
+            platform::translate("text",
+                                "The host key could not be saved to %1; it is trusted until Quillmere ends."),
+            {file.string()}),
         platform::MessageButtons::Ok);
   }
   return true;
