@@ -427,6 +427,16 @@ struct BrokenCase {
   std::string reason;
 };
 
+// Built field by field: GCC 12 at -O3 takes the designated form of these
+// options, with their string, for one read before it is set.
+SftpServerOptions brokenServer(long stallAfterBytes, long dropAfterBytes, bool stallOpen) {
+  SftpServerOptions options;
+  options.stallAfterBytes = stallAfterBytes;
+  options.dropAfterBytes = dropAfterBytes;
+  options.stallOpen = stallOpen;
+  return options;
+}
+
 void PrintTo(const BrokenCase& row, std::ostream* out) {
   *out << row.name;
 }
@@ -452,10 +462,11 @@ TEST_P(SftpBrokenServerTest, TheDownloadFailsWithItsReasonAndKeepsTheOldFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Servers, SftpBrokenServerTest,
-    ::testing::Values(BrokenCase{"Stalls", {.stallAfterBytes = 100000}, "the server stopped sending"},
-                      BrokenCase{"Drops", {.dropAfterBytes = 100000}, "the connection dropped"},
+    ::testing::Values(BrokenCase{"Stalls", brokenServer(100000, 0, false), "the server stopped sending"},
+                      BrokenCase{"Drops", brokenServer(0, 100000, false), "the connection dropped"},
                       // libcurl has no time-out of its own for an SSH server's answers.
-                      BrokenCase{"NeverAnswersTheOpen", {.stallOpen = true}, "the server stopped answering"}),
+                      BrokenCase{"NeverAnswersTheOpen", brokenServer(0, 0, true),
+                                 "the server stopped answering"}),
     testing_support::RowName());
 
 // A server that never sends SSH's greeting, silent or speaking FTP, ends the
