@@ -4,8 +4,11 @@
 on a control a reader finds without a name, or with the wrong role.
 
 Usage: accessibility_check.py <program> <application name> [steps...]
-A step is "click:<name>" (press the button of that name, then check again)
-or "role:<name>=<role>" (the control of that name has that role).
+A step is "click:<name>" (press the button of that name), "text:<name>=<text>"
+(await the text box of that name holding that text), "images:<count>" (await
+that many pictures showing, then check every control again), "role:<name>=<role>"
+(the control of that name has that role) or "name:<name>" (a control of that
+name shows).
 Run under an X server and a private D-Bus session (accessibility_test.sh).
 """
 import os
@@ -14,6 +17,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # Roles of what a person operates or reads as content: each needs a name.
 NAMED_ROLES = {
@@ -72,6 +76,55 @@ def find_named(app, name, role=None):
     return None
 
 
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def await_condition(holds, seconds=30):
+    """Runs the bus's events until holds() is true; False when it never is.
+
+    A press through the accessibility bus is Qt's animated click, which lands
+    a moment after the call returns, and a deal shows its cards after that;
+    each event from the program is a chance that it has.
+    """
+    if holds():
+        return True
+    met = False
+    events = ("object:state-changed", "object:text-changed", "object:children-changed",
+              "object:property-change", "object:visible-data-changed")
+
+    def on_event(_event):
+        nonlocal met
+        if not met and holds():
+            met = True
+            pyatspi.Registry.stop()
+
+    timer = None
+
+    def on_deadline():
+        nonlocal timer
+        timer = None
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_event, *events)
+    # The event may have come between the first look and the listener.
+    GLib.idle_add(lambda: on_event(None))
+    timer = GLib.timeout_add_seconds(seconds, on_deadline)
+    try:
+        pyatspi.Registry.start()
+    finally:
+        if timer is not None:
+            GLib.source_remove(timer)
+        pyatspi.Registry.deregisterEventListener(on_event, *events)
+    return met or holds()
+
+
+def showing_images(app):
+    return [node for node, _ in walk(app) if node.getRole() == pyatspi.ROLE_IMAGE and showing(node)]
+
+
 def main():
     program, app_name, steps = sys.argv[1], sys.argv[2], sys.argv[3:]
     process = subprocess.Popen([program])
@@ -90,7 +143,15 @@ def main():
                     failures.append(f"no control named {what!r} to press")
                     continue
                 node.queryAction().doAction(0)
-                failures += [f"unnamed after {what}: {path}" for path in unnamed_controls(app)]
+            elif kind == "text":
+                name, _, wanted = what.partition("=")
+                box = find_named(app, name, "text")
+                if box is None or not await_condition(lambda: text_of(box) == wanted):
+                    failures.append(f"{name!r} never read {wanted!r}")
+            elif kind == "images":
+                if not await_condition(lambda: len(showing_images(app)) >= int(what)):
+                    failures.append(f"fewer than {what} pictures showing: {len(showing_images(app))}")
+                failures += [f"unnamed with {what} pictures: {path}" for path in unnamed_controls(app)]
             elif kind == "role":
                 name, _, role = what.partition("=")
                 if find_named(app, name, role) is None:
