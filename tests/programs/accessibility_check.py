@@ -81,6 +81,28 @@ def text_of(node):
     return text.getText(0, text.characterCount)
 
 
+# What the program tells the bus; Qt sends an event only once it knows that
+# someone listens, so the listener is there from the start.
+EVENTS = ("object:state-changed", "object:text-changed", "object:children-changed",
+          "object:property-change", "object:visible-data-changed")
+# Events also arrive during the calls that walk the tree, not only while
+# await_condition runs the loop; each one asks for another look.
+bus = {"changed": False, "waiting": False}
+
+
+def on_event(_event):
+    bus["changed"] = True
+    if bus["waiting"]:
+        pyatspi.Registry.stop()
+
+
+def on_deadline():
+    bus["deadline"] = None
+    if bus["waiting"]:
+        pyatspi.Registry.stop()
+    return False
+
+
 def await_condition(holds, seconds=30):
     """Runs the bus's events until holds() is true; False when it never is.
 
@@ -88,37 +110,21 @@ def await_condition(holds, seconds=30):
     a moment after the call returns, and a deal shows its cards after that;
     each event from the program is a chance that it has.
     """
-    if holds():
-        return True
-    met = False
-    events = ("object:state-changed", "object:text-changed", "object:children-changed",
-              "object:property-change", "object:visible-data-changed")
-
-    def on_event(_event):
-        nonlocal met
-        if not met and holds():
-            met = True
-            pyatspi.Registry.stop()
-
-    timer = None
-
-    def on_deadline():
-        nonlocal timer
-        timer = None
-        pyatspi.Registry.stop()
-        return False
-
-    pyatspi.Registry.registerEventListener(on_event, *events)
-    # The event may have come between the first look and the listener.
-    GLib.idle_add(lambda: on_event(None))
-    timer = GLib.timeout_add_seconds(seconds, on_deadline)
+    bus["deadline"] = GLib.timeout_add_seconds(seconds, on_deadline)
     try:
-        pyatspi.Registry.start()
+        while True:
+            bus["changed"] = False
+            if holds():
+                return True
+            if bus["deadline"] is None:
+                return False
+            if not bus["changed"]:
+                bus["waiting"] = True
+                pyatspi.Registry.start()
+                bus["waiting"] = False
     finally:
-        if timer is not None:
-            GLib.source_remove(timer)
-        pyatspi.Registry.deregisterEventListener(on_event, *events)
-    return met or holds()
+        if bus["deadline"] is not None:
+            GLib.source_remove(bus["deadline"])
 
 
 def showing_images(app):
@@ -127,6 +133,7 @@ def showing_images(app):
 
 def main():
     program, app_name, steps = sys.argv[1], sys.argv[2], sys.argv[3:]
+    pyatspi.Registry.registerEventListener(on_event, *EVENTS)
     process = subprocess.Popen([program])
     failures = []
     try:
