@@ -2,6 +2,7 @@
 #include "game/hand_totals.h"
 
 #include "platform/text_number.h"
+#include "platform/translation.h"
 
 namespace game {
 
@@ -19,7 +20,8 @@ HandCount countHand(const HandCards& cards, AceRule rule) {
 
 std::string handText(const HandCount& count) {
   std::string text = platform::signedForm(count.hard);
-  if (count.soft > 0 && count.soft < 22) text += " or " + platform::signedForm(count.soft);
+  if (count.soft > 0 && count.soft < 22)
+    text = platform::fill(platform::translate("text", "%1 or %2"), {text, platform::signedForm(count.soft)});
   return text;
 }
 

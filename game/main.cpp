@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<game::Table> table;
   std::optional<platform::InstanceLock> lock;
   return platform::qt::runApplication(
-      argc, argv, "Tavorin", "Twenty-one against the dealer.", [&](platform::Host& host) -> platform::Form& {
+      argc, argv, "Tavorin", QT_TRANSLATE_NOOP("text", "Twenty-one against the dealer."),
+      [&](platform::Host& host) -> platform::Form& {
         table = std::make_unique<game::Table>(host, random,
                                               platform::assetFolder("tavorin", TAVORIN_BUILD_ASSET_DIR),
                                               platform::dataFolder("tavorin"));

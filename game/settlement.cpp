@@ -94,8 +94,10 @@ void showSigns(HandResult result, Control& playerSign, Control& dealerSign) {
       dealerSign.caption = "+";
       break;
     case HandResult::Draw:
-      playerSign.caption = "T";
-      dealerSign.caption = "T";
+      //: The one-letter mark beside a hand that was a push (a tie).
+      playerSign.caption = QT_TRANSLATE_NOOP("text", "T");
+      //: The one-letter mark beside a hand that was a push (a tie).
+      dealerSign.caption = QT_TRANSLATE_NOOP("text", "T");
       break;
   }
 }
@@ -166,10 +168,12 @@ void settleDeal(Table& t) {
   returnToBetEntry(t);
 
   showSigns(firstResult, t.Label20, t.Label19);
-  if (t.play.firstHandSurrendered) t.Label20.caption = "S";
+  //: The one-letter mark beside a surrendered hand.
+  if (t.play.firstHandSurrendered) t.Label20.caption = QT_TRANSLATE_NOOP("text", "S");
   if (t.play.isSplit) {
     showSigns(secondResult, t.Label21, t.Label22);
-    if (t.play.secondHandSurrendered) t.Label21.caption = "S";
+    //: The one-letter mark beside a surrendered hand.
+    if (t.play.secondHandSurrendered) t.Label21.caption = QT_TRANSLATE_NOOP("text", "S");
   }
 
   t.Label13.visible = true;

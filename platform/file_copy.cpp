@@ -7,6 +7,8 @@
 
 #include <system_error>
 
+#include "platform/translation.h"
+
 namespace platform {
 namespace fs = std::filesystem;
 
@@ -42,15 +44,15 @@ bool copyFileReplacing(const fs::path& from, const fs::path& to, std::string& wh
   std::error_code error;
   const fs::file_status source = fs::status(from, error);
   if (!fs::exists(source)) {
-    why = "the file does not exist";
+    why = translate("text", "the file does not exist");
     return false;
   }
   if (!fs::is_regular_file(source)) {
-    why = "not a plain file";
+    why = translate("text", "not a plain file");
     return false;
   }
   if (fs::is_directory(fs::symlink_status(to, error))) {
-    why = "a folder of that name is in the way";
+    why = translate("text", "a folder of that name is in the way");
     return false;
   }
 

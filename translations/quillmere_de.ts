@@ -439,5 +439,185 @@ Wenn Sie wissen, dass der Schlüssel des Servers geändert wurde, entfernen Sie 
         <source>The host key could not be saved to %1; it is trusted until Quillmere ends.</source>
         <translation>Der Host-Schlüssel konnte nicht in %1 gespeichert werden; ihm wird vertraut, bis Quillmere endet.</translation>
     </message>
+    <message>
+        <source>the server&apos;s disk is full</source>
+        <translation>der Datenträger des Servers ist voll</translation>
+    </message>
+    <message>
+        <source>the host name is not known</source>
+        <translation>der Rechnername ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the host does not answer</source>
+        <translation>der Rechner antwortet nicht</translation>
+    </message>
+    <message>
+        <source>the server stopped answering</source>
+        <translation>der Server antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>the user name or password was refused</source>
+        <translation>Benutzername oder Passwort wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not FTP</source>
+        <translation>die Antwort des Servers ist kein FTP</translation>
+    </message>
+    <message>
+        <source>the folder does not exist, or permission was denied</source>
+        <translation>der Ordner existiert nicht, oder der Zugriff wurde verweigert</translation>
+    </message>
+    <message>
+        <source>the file does not exist, or permission was denied</source>
+        <translation>die Datei existiert nicht, oder der Zugriff wurde verweigert</translation>
+    </message>
+    <message>
+        <source>the server refused the file (permission denied)</source>
+        <translation>der Server hat die Datei abgelehnt (Zugriff verweigert)</translation>
+    </message>
+    <message>
+        <source>the connection dropped</source>
+        <translation>die Verbindung ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>the server does not offer encryption</source>
+        <translation>der Server bietet keine Verschlüsselung an</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>dem Zertifikat des Servers wird nicht vertraut</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has changed</source>
+        <translation>das Zertifikat des Servers hat sich geändert</translation>
+    </message>
+    <message>
+        <source>the encrypted connection could not be set up</source>
+        <translation>die verschlüsselte Verbindung konnte nicht aufgebaut werden</translation>
+    </message>
+    <message>
+        <source>the server stopped sending</source>
+        <translation>der Server sendet nicht mehr</translation>
+    </message>
+    <message>
+        <source>the server kept only part of the file</source>
+        <translation>der Server hat nur einen Teil der Datei behalten</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host key has changed since it was trusted</source>
+        <translation>der Host-Schlüssel des Servers hat sich geändert, seit ihm vertraut wurde</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host key is not trusted</source>
+        <translation>dem Host-Schlüssel des Servers wird nicht vertraut</translation>
+    </message>
+    <message>
+        <source>the user name, password or key was refused</source>
+        <translation>Benutzername, Passwort oder Schlüssel wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host key could not be verified</source>
+        <translation>der Host-Schlüssel des Servers konnte nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>Datei oder Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the server does not speak SSH</source>
+        <translation>der Server spricht kein SSH</translation>
+    </message>
+    <message>
+        <source>Downloads and uploads files on FTP servers and network folders.</source>
+        <translation>Lädt Dateien von FTP-Servern und Netzwerkordnern herunter und dorthin hoch.</translation>
+    </message>
+    <message>
+        <source> %1 files had blanks in the names and were not copied.</source>
+        <translation>%1 Dateien hatten Leerzeichen im Namen und wurden nicht kopiert.</translation>
+    </message>
+    <message>
+        <source>not a plain folder name</source>
+        <translation>kein einfacher Ordnername</translation>
+    </message>
+    <message>
+        <source>more than %1 levels deep</source>
+        <translation>mehr als %1 Ebenen tief</translation>
+    </message>
+    <message>
+        <source>the same server folder as %1, copied once</source>
+        <translation>derselbe Serverordner wie %1, einmal kopiert</translation>
+    </message>
+    <message>
+        <source>the local folder cannot be made</source>
+        <translation>der lokale Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>Größe: %1</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Modified: %1</source>
+        <translation>Geändert: %1</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <source> %1 files had blanks in their names and were not copied.</source>
+        <translation>%1 Dateien hatten Leerzeichen im Namen und wurden nicht kopiert.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>ein Ordner dieses Namens steht im Weg</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>cannot open the display; set DISPLAY or run under a desktop</source>
+        <translation>die Anzeige kann nicht geöffnet werden; setzen Sie DISPLAY oder starten Sie das Programm auf einer Arbeitsoberfläche</translation>
+    </message>
+    <message>
+        <source>Tavorin Twenty-One</source>
+        <translation>Tavorin Siebzehn und Vier</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>nicht versucht</translation>
+    </message>
+    <message>
+        <source>... go up</source>
+        <translation>... nach oben</translation>
+    </message>
 </context>
 </TS>

@@ -441,5 +441,187 @@ OK setzt sie zurück; Abbrechen behält sie.</translation>
         <source>Advice</source>
         <translation>Empfehlung</translation>
     </message>
+    <message>
+        <source>Next deal, for each 1 staked:</source>
+        <translation>Nächste Runde, je 1 Einsatz:</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>%1 cards to deal before the shuffle.</source>
+        <translation>Noch %1 Karten bis zum Mischen.</translation>
+    </message>
+    <message>
+        <source>Nothing to choose now.</source>
+        <translation>Jetzt gibt es nichts zu wählen.</translation>
+    </message>
+    <message>
+        <source>For each 1 staked on the hand:</source>
+        <translation>Je 1 Einsatz auf die Hand:</translation>
+    </message>
+    <message>
+        <source>Insurance: for each 1 insured.</source>
+        <translation>Versicherung: je 1 Versicherungseinsatz.</translation>
+    </message>
+    <message>
+        <source>* approximate: the two hands of a split reckoned apart.</source>
+        <translation>* ungefähr: die beiden Hände einer Teilung getrennt gerechnet.</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Expected results</source>
+        <translation>Erwartete Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Working it out ...</source>
+        <translation>Wird berechnet ...</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>half</source>
+        <translation>die Hälfte</translation>
+    </message>
+    <message>
+        <source>a quarter</source>
+        <translation>ein Viertel</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>das %1-Fache</translation>
+    </message>
+    <message>
+        <source>%1 card</source>
+        <translation>%1 Karte</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 Karten</translation>
+    </message>
+    <message>
+        <source>One deck of %1. Once %2 have been dealt, the whole deck is shuffled again before the next card, even in the middle of a deal; %3 of each shuffle is never dealt.</source>
+        <translation>Ein Kartenspiel mit %1. Sobald %2 ausgegeben sind, wird vor der nächsten Karte das ganze Spiel neu gemischt, auch mitten in einer Runde; %3 jeder Mischung wird nie ausgegeben.</translation>
+    </message>
+    <message>
+        <source>One deck of %1. Once %2 have been dealt, the whole deck is shuffled again before the next card, even in the middle of a deal; %3 of each shuffle are never dealt.</source>
+        <translation>Ein Kartenspiel mit %1. Sobald %2 ausgegeben sind, wird vor der nächsten Karte das ganze Spiel neu gemischt, auch mitten in einer Runde; %3 jeder Mischung werden nie ausgegeben.</translation>
+    </message>
+    <message>
+        <source>A bet must be more than 0 and no more than your bank. A new player&apos;s bank is %1.</source>
+        <translation>Ein Einsatz muss größer als 0 sein und darf Ihre Bank nicht übersteigen. Ein neuer Spieler beginnt mit einer Bank von %1.</translation>
+    </message>
+    <message>
+        <source>The dealer draws below %1 and stands on every %1, a soft one too. The dealer counts an ace as 11 only when holding exactly one ace; your aces count as 11 whenever that does not take you over 21.</source>
+        <translation>Der Geber zieht unter %1 und bleibt bei jeder %1 stehen, auch bei einer weichen. Der Geber zählt ein Ass nur dann als 11, wenn er genau ein Ass hält; Ihre Asse zählen als 11, wann immer Sie damit nicht über 21 kommen.</translation>
+    </message>
+    <message>
+        <source>A win pays your stake, a loss costs it and a push gives it back. A natural (21 with your first two cards) pays %1 the stake, rounded down to a whole amount.</source>
+        <translation>Ein Gewinn zahlt Ihren Einsatz aus, ein Verlust kostet ihn, und ein Unentschieden gibt ihn zurück. Ein Blackjack (21 mit Ihren ersten beiden Karten) zahlt %1 des Einsatzes, abgerundet auf einen ganzen Betrag.</translation>
+    </message>
+    <message>
+        <source>A hand that reaches 21 stands by itself. If your first two cards make 21 and the dealer&apos;s up card is not an ace, the dealer plays at once.</source>
+        <translation>Eine Hand, die 21 erreicht, bleibt von selbst stehen. Ergeben Ihre ersten beiden Karten 21 und ist die offene Karte des Gebers kein Ass, spielt der Geber sofort.</translation>
+    </message>
+    <message>
+        <source>A hand over 21 loses at once, except a split hand: it waits for the dealer, and if the dealer goes over 21 too, it is a push.</source>
+        <translation>Eine Hand über 21 verliert sofort, ausgenommen eine geteilte Hand: sie wartet auf den Geber, und kommt auch der Geber über 21, ist es ein Unentschieden.</translation>
+    </message>
+    <message>
+        <source>Double Down, before you take a card: raise the stake of the hand in play to at most %1 what it was, and never below it; you get exactly one more card.</source>
+        <translation>Verdoppeln, bevor Sie eine Karte nehmen: Sie erhöhen den Einsatz der Hand im Spiel auf höchstens %1 des bisherigen, nie darunter, und erhalten genau eine weitere Karte.</translation>
+    </message>
+    <message>
+        <source>Insurance, offered while the dealer&apos;s up card is an ace and before you take a card: up to %1 your stake, rounded down. It pays %2 itself when the dealer has a natural and is lost otherwise. After a split it is settled once for each hand.</source>
+        <translation>Versicherung, angeboten, solange die offene Karte des Gebers ein Ass ist und bevor Sie eine Karte nehmen: höchstens %1 Ihres Einsatzes, abgerundet. Sie zahlt %2 ihres Betrags, wenn der Geber einen Blackjack hat, und ist sonst verloren. Nach einer Teilung wird sie für jede Hand einmal abgerechnet.</translation>
+    </message>
+    <message>
+        <source>Surrender, before you take a card: you give up the hand and lose %1 its stake, rounded down. A single hand&apos;s surrender ends the deal with the hole card still down, and the insurance is neither paid nor charged.</source>
+        <translation>Aufgeben, bevor Sie eine Karte nehmen: Sie geben die Hand auf und verlieren %1 ihres Einsatzes, abgerundet. Geben Sie eine einzelne Hand auf, endet die Runde, ohne dass die verdeckte Karte des Gebers aufgedeckt wird, und die Versicherung wird weder ausgezahlt noch berechnet.</translation>
+    </message>
+    <message>
+        <source>Split: a pair of the same rank (two kings, not a king and a queen) may be split once into two hands. The second hand&apos;s stake is the first hand&apos;s, rounded to a whole amount.</source>
+        <translation>Teilen: Ein Paar gleichen Rangs (zwei Könige, nicht König und Dame) darf einmal in zwei Hände geteilt werden. Die zweite Hand erhält den Einsatz der ersten, auf einen ganzen Betrag gerundet.</translation>
+    </message>
+    <message>
+        <source>A split hand&apos;s 21 with two cards counts as a natural and is paid as one. A natural against the dealer&apos;s 21 of three or more cards is a push with a bonus of %1 its stake, rounded down.</source>
+        <translation>Eine 21 mit zwei Karten auf einer geteilten Hand zählt als Blackjack und wird als solcher bezahlt. Ein Blackjack gegen eine 21 des Gebers aus drei oder mehr Karten ist ein Unentschieden; dazu gibt es %1 des Einsatzes als Bonus, abgerundet.</translation>
+    </message>
+    <message>
+        <source>Loans: File &gt; Add to Bank Balance lends you money up to a bank of %1. What you borrow is added to your debt, which stops growing at %2, though the loan is paid in full. Pay Debt pays back at most what you owe and leaves at least %3 in the bank.</source>
+        <translation>Kredite: Datei &gt; Bank aufstocken leiht Ihnen Geld bis zu einer Bank von %1. Was Sie leihen, kommt zu Ihren Schulden hinzu; diese wachsen nicht über %2 hinaus, der Kredit wird aber voll ausgezahlt. Schulden tilgen zahlt höchstens zurück, was Sie schulden, und lässt mindestens %3 in der Bank.</translation>
+    </message>
+    <message>
+        <source>The house edge under best play is being worked out.</source>
+        <translation>Der Hausvorteil bei bestem Spiel wird gerade berechnet.</translation>
+    </message>
+    <message>
+        <source>Played at best from a new deck with an even bet, the house keeps %1 in every 100 staked, as the advisor works it out (Help &gt; Advice).</source>
+        <translation>Bei bestem Spiel mit gleichem Einsatz ab einem frisch gemischten Kartenspiel behält das Haus von je 100 Einsatz %1, wie der Berater errechnet (Hilfe &gt; Empfehlung).</translation>
+    </message>
+    <message>
+        <source>Played at best from a new deck with an even bet, the player gains %1 in every 100 staked, as the advisor works it out (Help &gt; Advice).</source>
+        <translation>Bei bestem Spiel mit gleichem Einsatz ab einem frisch gemischten Kartenspiel gewinnt der Spieler je 100 Einsatz %1, wie der Berater errechnet (Hilfe &gt; Empfehlung).</translation>
+    </message>
+    <message>
+        <source>Twenty-one against the dealer.</source>
+        <translation>Siebzehn und Vier gegen den Geber.</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>The one-letter mark beside a hand that was a push (a tie).</extracomment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>The one-letter mark beside a surrendered hand.</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>it does not begin as one</source>
+        <translation>die Datei beginnt nicht wie eine Statistikdatei</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>die Datei ist zu lang</translation>
+    </message>
+    <message>
+        <source>line %1 is damaged</source>
+        <translation>Zeile %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>ein Ordner dieses Namens steht im Weg</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>cannot open the display; set DISPLAY or run under a desktop</source>
+        <translation>die Anzeige kann nicht geöffnet werden; setzen Sie DISPLAY oder starten Sie das Programm auf einer Arbeitsoberfläche</translation>
+    </message>
+    <message>
+        <source>Tavorin Twenty-One</source>
+        <translation>Tavorin Siebzehn und Vier</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/table_rules.h"
+#include "platform/translation.h"
 
 namespace game::advisor {
 namespace {
@@ -30,17 +31,17 @@ void sortBestFirst(Advice& advice) {
 std::string_view actionName(Action action) {
   switch (action) {
     case Action::Hit:
-      return "Hit";
+      return QT_TRANSLATE_NOOP("text", "Hit");
     case Action::Stand:
-      return "Stand";
+      return QT_TRANSLATE_NOOP("text", "Stand");
     case Action::DoubleDown:
-      return "Double Down";
+      return QT_TRANSLATE_NOOP("text", "Double Down");
     case Action::Split:
-      return "Split";
+      return QT_TRANSLATE_NOOP("text", "Split");
     case Action::Surrender:
-      return "Surrender";
+      return QT_TRANSLATE_NOOP("text", "Surrender");
     case Action::Insurance:
-      return "Insurance";
+      return QT_TRANSLATE_NOOP("text", "Insurance");
   }
   return {};
 }

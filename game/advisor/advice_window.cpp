@@ -6,6 +6,7 @@
 
 #include "game/advisor/advisor_thread.h"
 #include "game/advisor/table_situation.h"
+#include "platform/translation.h"
 
 namespace game::advisor {
 namespace {
@@ -29,29 +30,31 @@ AdviceText adviceText(const Advice& advice, const Situation& situation) {
   AdviceText text;
   if (advice.betweenDeals) {
     if (std::isnan(advice.nextDealPerUnit)) return text;
-    text.heading = "Next deal, for each 1 staked:";
-    text.names = "Expected";
+    text.heading = platform::translate("text", "Next deal, for each 1 staked:");
+    text.names = platform::translate("text", "Expected");
     text.figures = figure(advice.nextDealPerUnit);
-    text.note = std::to_string(situation.shoe.drawsLeft()) + " cards to deal before the shuffle.";
+    text.note = platform::fill(platform::translate("text", "%1 cards to deal before the shuffle."),
+                               {std::to_string(situation.shoe.drawsLeft())});
     return text;
   }
   if (advice.actions.empty()) {
-    text.heading = "Nothing to choose now.";
+    text.heading = platform::translate("text", "Nothing to choose now.");
     return text;
   }
-  text.heading = "For each 1 staked on the hand:";
+  text.heading = platform::translate("text", "For each 1 staked on the hand:");
   bool approximate = false;
   for (const ActionValue& a : advice.actions) {
     const std::string end = text.names.empty() ? "" : "\n";
-    text.names += end + std::string(actionName(a.action)) + (a.approximate ? " *" : "");
+    text.names += end + platform::translate("text", std::string(actionName(a.action)).c_str()) +
+                  (a.approximate ? " *" : "");
     text.figures += end + figure(a.perUnit);
     approximate = approximate || a.approximate;
     if (a.action == Action::Insurance && situation.first.total() < 21)
-      text.note = "Insurance: for each 1 insured.";
+      text.note = platform::translate("text", "Insurance: for each 1 insured.");
   }
   if (approximate) {
     text.note += std::string(text.note.empty() ? "" : "\n") +
-                 "* approximate: the two hands of a split reckoned apart.";
+                 platform::translate("text", "* approximate: the two hands of a split reckoned apart.");
   }
   return text;
 }
@@ -65,7 +68,7 @@ AdviceWindow::AdviceWindow(Table& table, AdvisorThread& thread)
                {(kWidth - 1215) / 2, kTextHeight + 240, 1215, 375}),
       table_(table),
       thread_(thread) {
-  caption = "Advice";
+  caption = QT_TRANSLATE_NOOP("text", "Advice");
   clientWidth = kWidth;
   clientHeight = kTextHeight + 780;
   height = clientHeight + kCaptionAndMenuTwips;
@@ -75,12 +78,12 @@ AdviceWindow::AdviceWindow(Table& table, AdvisorThread& thread)
     label->backColor = kTableGreen;
     label->foreColor = platform::Rgb{255, 255, 255};
   }
-  Label1.accessibleName = "Advice";
-  Label2.accessibleName = "Actions";
-  Label3.accessibleName = "Expected results";
-  Label4.accessibleName = "Note";
+  Label1.accessibleName = QT_TRANSLATE_NOOP("text", "Advice");
+  Label2.accessibleName = QT_TRANSLATE_NOOP("text", "Actions");
+  Label3.accessibleName = QT_TRANSLATE_NOOP("text", "Expected results");
+  Label4.accessibleName = QT_TRANSLATE_NOOP("text", "Note");
   Label3.alignment = platform::Alignment::Right;
-  Command1.caption = "Close";
+  Command1.caption = QT_TRANSLATE_NOOP("text", "Close");
   Command1.onClick = [this] { unloadRequested = true; };
   defaultButton = &Command1;
   cancelButton = &Command1;
@@ -94,7 +97,7 @@ void AdviceWindow::update() {
   everAsked_ = true;
   asked_ = now;
   const unsigned long question = ++*question_;
-  show({"Working it out ...", "", "", ""});
+  show({platform::translate("text", "Working it out ..."), "", "", ""});
   thread_.run(AdvisorThread::Kind::Advice,
               [this, now, question, latest = std::weak_ptr<unsigned long>(question_)](Advisor& advisor) {
                 const AdviceText text = adviceText(advisor.advise(now), now);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/text_number.h"
+#include "platform/translation.h"
 
 namespace game {
 namespace {
@@ -90,12 +91,15 @@ StatisticsRead readStatisticsFile(const std::filesystem::path& file) {
     result.reason = std::move(why);
     return result;
   };
-  if (read.lines.empty() || read.lines[0] != kStatisticsHeader) return damaged("it does not begin as one");
-  if (read.lines.size() > kMostLines) return damaged("it is too long");
+  if (read.lines.empty() || read.lines[0] != kStatisticsHeader)
+    return damaged(platform::translate("text", "it does not begin as one"));
+  if (read.lines.size() > kMostLines) return damaged(platform::translate("text", "it is too long"));
   result.deals.reserve(read.lines.size() - 1);
   for (std::size_t n = 1; n < read.lines.size(); ++n) {
     std::optional<DealRecord> record = parseDealRecord(read.lines[n]);
-    if (!record) return damaged("line " + std::to_string(n + 1) + " is damaged");
+    if (!record)
+      return damaged(
+          platform::fill(platform::translate("text", "line %1 is damaged"), {std::to_string(n + 1)}));
     result.deals.push_back(*record);
   }
   return result;

@@ -10,18 +10,12 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdio>
-
 namespace platform::qt {
 
 int runApplication(int argc, char** argv, const std::string& programName, const std::string& summary,
                    const std::function<platform::Form&(platform::Host&)>& load) {
   if (const std::optional<int> exitCode = answerCommandLine(argc, argv, programName, summary))
     return *exitCode;
-  if (!displayAvailable()) {
-    std::fputs("cannot open the display; set DISPLAY or run under a desktop\n", stderr);
-    return 1;
-  }
   QApplication application(argc, argv);
   releaseDisplayProbe();
   const QString name = QString::fromStdString(programName);

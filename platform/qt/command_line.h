@@ -8,9 +8,10 @@
 
 namespace platform::qt {
 
-// Answers --help and --version on standard output and refuses unknown
-// options on standard error. Returns the exit code when the program is to
-// end here, nothing when it is to open its window.
+// Answers --help and --version on standard output, refuses unknown options
+// on standard error and says so when no display answers, in the user's
+// language. Returns the exit code when the program is to end here, nothing
+// when it is to open its window (the display then held for it).
 std::optional<int> answerCommandLine(int argc, char** argv, const std::string& programName,
                                      const std::string& summary);
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/help/help_setup.h"
 
+#include "platform/translation.h"
+
 namespace help {
 
 HelpSetup tavorinHelp(const std::filesystem::path& assetFolder) {
-  return {(assetFolder / kTavorinManual).string(), (assetFolder / kMakersPage).string(), "Tavorin Twenty-One",
-          (assetFolder / kAboutPicture).string(), platform::Rgb{0, 96, 32}};
+  return {(assetFolder / kTavorinManual).string(), (assetFolder / kMakersPage).string(),
+          QT_TRANSLATE_NOOP("text", "Tavorin Twenty-One"), (assetFolder / kAboutPicture).string(),
+          platform::Rgb{0, 96, 32}};
 }
 
 HelpSetup quillmereHelp(const std::filesystem::path& assetFolder) {

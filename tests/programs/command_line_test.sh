@@ -8,8 +8,11 @@ program=$1
 name=$2
 failures=0
 
-# No display anywhere, so that an answer that opened a window would fail.
-headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
+# No display anywhere, so that an answer that opened a window would fail; the
+# C locale, so that every answer is the English one unless a row says German.
+headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE
+  -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C)
+german=LANG=de_DE.UTF-8
 # Each row: name | arguments | extra environment | exit code | stream | text it must hold
 cases=(
   "help|--help||0|out|--version"
@@ -20,6 +23,11 @@ cases=(
   "no display|||1|err|cannot open the display; set DISPLAY or run under a desktop"
   "display no server answers||DISPLAY=:97|1|err|cannot open the display; set DISPLAY or run under a desktop"
   "xcb asked for, no server||QT_QPA_PLATFORM=xcb|1|err|cannot open the display; set DISPLAY or run under a desktop"
+  # Qt's texts and the program's are in the user's language before the parser runs.
+  "German help|--help|$german|0|out|Zeigt Hilfe zu den Kommandozeilenoptionen an."
+  "German unknown option|--bogus|$german|2|err|Unbekannte Option 'bogus'."
+  "German stray argument|extra|$german|2|err|Unerwartetes Argument 'extra'."
+  "German no display||$german|1|err|die Anzeige kann nicht geöffnet werden"
 )
 out=$(mktemp)
 err=$(mktemp)

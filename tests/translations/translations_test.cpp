@@ -6,23 +6,32 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLabel>
 #include <QLocale>
 #include <QTranslator>
 
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "game/advisor/advice_window.h"
 #include "game/card_name.h"
+#include "game/house_rules.h"
 #include "game/table.h"
 #include "game/table_startup.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/translations.h"
 #include "platform/translation.h"
 #include "support/fake_host.h"
+#include "support/row_name.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"
 #include "tests/transfer/ftp_fixture.h"
+#include "transfer/control/transfer_error.h"
+#include "transfer/local/local_list.h"
+#include "transfer/remote/browse.h"
 #include "transfer/remote/failure_report.h"
 
 namespace {
@@ -135,5 +144,91 @@ TEST_F(QuillmereLanguageTest, InGermanTheWindowSpeaksGerman) {
   EXPECT_EQ(transfer::failureReport(1, {{"b.txt", "x"}}),
             "1 von 2 Dateien wurden kopiert.\nDiese Dateien wurden nicht kopiert:\nb.txt: x");
 }
+
+// One text of each area made of parts or told outside the window: in the C
+// locale exactly the English one, in German the catalogue's.
+struct TextRow {
+  std::string name;
+  const char* program;
+  std::function<std::string()> text;
+  std::string english;
+  std::string german;
+};
+
+void PrintTo(const TextRow& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class TextLanguageTest : public ::testing::TestWithParam<TextRow> {};
+
+TEST_P(TextLanguageTest, InTheCLocaleTheTextIsTheEnglishOne) {
+  const Language english(QLocale::C, GetParam().program);
+  EXPECT_EQ(GetParam().text(), GetParam().english);
+}
+
+TEST_P(TextLanguageTest, InGermanTheCatalogueTellsIt) {
+  const Language german(QLocale::German, GetParam().program);
+  EXPECT_EQ(GetParam().text(), GetParam().german);
+}
+
+// The transfer control writes its reasons in English; the report tells them.
+std::string curlReason() {
+  return transfer::reasonFor(transfer::RequestResult{transfer::RequestEnd::Failed, transfer::kCannotConnect,
+                                                     "the host name is not known"});
+}
+
+// A local file's tooltip up to its time, which is the clock's.
+std::string localFileTip() {
+  const std::filesystem::path folder = testing_support::freshTempFolder("language-tip");
+  std::filesystem::create_directories(folder / "files");
+  std::ofstream(folder / "files" / "a.txt") << "x";
+  testing_support::FakeHost host;
+  transfer::Quillmere program{host, "/opt/quillmere", folder / "data", folder};
+  transfer::ftpLoad(program.window);
+  program.window.Text1.setText((folder / "files").string());
+  transfer::listLocalFiles(program.window);
+  const std::string tip = program.window.List1.itemToolTip(0);
+  std::filesystem::remove_all(folder);
+  return tip.substr(0, tip.rfind(": ") + 2);
+}
+
+std::string adviceLines() {
+  using game::advisor::Action;
+  const game::advisor::Advice advice{{{Action::Stand, 0.1, false}, {Action::Split, -0.2, true}}};
+  const game::advisor::AdviceText text = game::advisor::adviceText(advice, {});
+  return text.heading + "\n" + text.names + "\n" + text.note;
+}
+
+// Qt's own text, there once the program's translator is: --help shows it.
+std::string helpOption() {
+  QCommandLineParser parser;
+  return parser.addHelpOption().description().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, TextLanguageTest,
+    ::testing::Values(
+        TextRow{"CurlFailureReason", "quillmere", curlReason, "the host name is not known",
+                "der Rechnername ist unbekannt"},
+        TextRow{"GoUpEntry", "quillmere", transfer::goUpEntry, "... go up", "... nach oben"},
+        TextRow{"LocalFileTooltip", "quillmere", localFileTip,
+                "a.txt\nSize: 1 byte\nModified: ", "a.txt\nGröße: 1 Byte\nGeändert: "},
+        TextRow{
+            "HouseRuleOfShares", "tavorin", [] { return game::houseRules()[7]; },
+            "Insurance, offered while the dealer's up card is an ace and before you take a card: up to half "
+            "your stake, rounded down. It pays 2 times itself when the dealer has a natural and is lost "
+            "otherwise. After a split it is settled once for each hand.",
+            "Versicherung, angeboten, solange die offene Karte des Gebers ein Ass ist und bevor Sie eine "
+            "Karte nehmen: höchstens die Hälfte Ihres Einsatzes, abgerundet. Sie zahlt das 2-Fache "
+            "ihres Betrags, wenn der Geber einen Blackjack hat, und ist sonst verloren. Nach einer Teilung "
+            "wird sie für jede Hand einmal abgerechnet."},
+        TextRow{"AdviceWindow", "tavorin", adviceLines,
+                "For each 1 staked on the hand:\nStand\nSplit *\n"
+                "* approximate: the two hands of a split reckoned apart.",
+                "Je 1 Einsatz auf die Hand:\nHalten\nTeilen *\n"
+                "* ungefähr: die beiden Hände einer Teilung getrennt gerechnet."},
+        TextRow{"HelpOption", "tavorin", helpOption, "Displays help on commandline options.",
+                "Zeigt Hilfe zu den Kommandozeilenoptionen an."}),
+    testing_support::RowName());
 
 }  // namespace

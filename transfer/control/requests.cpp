@@ -5,6 +5,7 @@
 #include <charconv>
 #include <memory>
 
+#include "platform/translation.h"
 #include "transfer/control/local_files.h"
 
 namespace transfer {
@@ -45,41 +46,43 @@ std::string hostOf(const std::string& url) {
 
 // What a user can act on, from libcurl's code and the server's last reply.
 std::string plainReason(CURLcode code, long reply, bool connected) {
-  if (reply == 452 || reply == 552 || code == CURLE_REMOTE_DISK_FULL) return "the server's disk is full";
+  if (reply == 452 || reply == 552 || code == CURLE_REMOTE_DISK_FULL)
+    return QT_TRANSLATE_NOOP("text", "the server's disk is full");
   switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
-      return "the host name is not known";
+      return QT_TRANSLATE_NOOP("text", "the host name is not known");
     case CURLE_COULDNT_CONNECT:
-      return "the host does not answer";
+      return QT_TRANSLATE_NOOP("text", "the host does not answer");
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_FTP_ACCEPT_TIMEOUT:
-      return connected ? "the server stopped answering" : "the host does not answer";
+      return connected ? QT_TRANSLATE_NOOP("text", "the server stopped answering")
+                       : QT_TRANSLATE_NOOP("text", "the host does not answer");
     case CURLE_LOGIN_DENIED:
-      return "the user name or password was refused";
+      return QT_TRANSLATE_NOOP("text", "the user name or password was refused");
     case CURLE_WEIRD_SERVER_REPLY:
-      return "the server's answer is not FTP";
+      return QT_TRANSLATE_NOOP("text", "the server's answer is not FTP");
     case CURLE_REMOTE_ACCESS_DENIED:
-      return "the folder does not exist, or permission was denied";
+      return QT_TRANSLATE_NOOP("text", "the folder does not exist, or permission was denied");
     case CURLE_REMOTE_FILE_NOT_FOUND:
     case CURLE_FTP_COULDNT_RETR_FILE:
-      return "the file does not exist, or permission was denied";
+      return QT_TRANSLATE_NOOP("text", "the file does not exist, or permission was denied");
     case CURLE_UPLOAD_FAILED:
-      return "the server refused the file (permission denied)";
+      return QT_TRANSLATE_NOOP("text", "the server refused the file (permission denied)");
     case CURLE_PARTIAL_FILE:
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_GOT_NOTHING:
-      return "the connection dropped";
+      return QT_TRANSLATE_NOOP("text", "the connection dropped");
     case CURLE_ABORTED_BY_CALLBACK:
-      return "stopped";
+      return QT_TRANSLATE_NOOP("text", "stopped");
     case CURLE_USE_SSL_FAILED:
-      return "the server does not offer encryption";
+      return QT_TRANSLATE_NOOP("text", "the server does not offer encryption");
     case CURLE_PEER_FAILED_VERIFICATION:
-      return "the server's certificate is not trusted";
+      return QT_TRANSLATE_NOOP("text", "the server's certificate is not trusted");
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-      return "the server's certificate has changed";
+      return QT_TRANSLATE_NOOP("text", "the server's certificate has changed");
     case CURLE_SSL_CONNECT_ERROR:
-      return "the encrypted connection could not be set up";
+      return QT_TRANSLATE_NOOP("text", "the encrypted connection could not be set up");
     default:
       return {};
   }
@@ -98,7 +101,7 @@ TransferError failureOf(CURLcode code, const CurlSession& session) {
       return {kCannotConnect,
               "Cannot connect to the remote host (it does not offer encryption, which the ftpes:// "
               "address requires).",
-              "the server does not offer encryption"};
+              QT_TRANSLATE_NOOP("text", "the server does not offer encryption")};
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_FTP_ACCEPT_TIMEOUT:
       if (!session.connected())
@@ -253,13 +256,14 @@ TransferError Requests::failure(CURLcode code) const {
             refused_->changed ? "Cannot connect to the remote host (its certificate has changed since it was "
                                 "trusted)."
                               : "Cannot connect to the remote host (its certificate is not trusted).",
-            refused_->changed ? "the server's certificate has changed"
-                              : "the server's certificate is not trusted"};
+            refused_->changed ? QT_TRANSLATE_NOOP("text", "the server's certificate has changed")
+                              : QT_TRANSLATE_NOOP("text", "the server's certificate is not trusted")};
   if (code == CURLE_ABORTED_BY_CALLBACK && watchdog_.stalled())
     return {
         kTimedOut,
         "The request timed out (no data moved for " + std::to_string(watchdog_.stallTime().count()) + " s).",
-        session_.transferStarted() ? "the server stopped sending" : "the server stopped answering"};
+        session_.transferStarted() ? QT_TRANSLATE_NOOP("text", "the server stopped sending")
+                                   : QT_TRANSLATE_NOOP("text", "the server stopped answering")};
   if (ssh_)
     if (std::optional<TransferError> error = sshFailure(code, session_, hostKeyGate_)) return *error;
   return failureOf(code, session_);
@@ -390,7 +394,7 @@ void Requests::download(const Job& job) {
       throw TransferError(kRequestFailed,
                           "The request failed (" + std::to_string(arrived) + " of the file's " +
                               std::to_string(whole) + " bytes arrived).",
-                          "the connection dropped");
+                          QT_TRANSLATE_NOOP("text", "the connection dropped"));
   }
   file.commit();
 }
@@ -431,7 +435,7 @@ void Requests::upload(const Job& job) {
     throw TransferError(kRequestFailed,
                         "The request failed (the server holds " + std::to_string(*kept) + " of the " +
                             std::to_string(sent) + " bytes sent).",
-                        "the server kept only part of the file");
+                        QT_TRANSLATE_NOOP("text", "the server kept only part of the file"));
 }
 
 }  // namespace transfer

@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "platform/translation.h"
 #include "transfer/control/requests.h"
 
 namespace transfer {
@@ -62,22 +63,25 @@ std::optional<TransferError> sshFailure(CURLcode code, const CurlSession& sessio
                ? TransferError{kCannotConnect,
                                "Cannot connect to the remote host (its host key has changed since it was "
                                "trusted).",
-                               "the server's host key has changed since it was trusted"}
+                               QT_TRANSLATE_NOOP("text",
+                                                 "the server's host key has changed since it was trusted")}
                : TransferError{kCannotConnect,
                                "Cannot connect to the remote host (its host key is not trusted).",
-                               "the server's host key is not trusted"};
+                               QT_TRANSLATE_NOOP("text", "the server's host key is not trusted")};
   const std::string detail = " (" + session.errorText(code) + ").";
   switch (code) {
     case CURLE_LOGIN_DENIED:
       return TransferError{kCannotConnect, "Cannot connect to the remote host" + detail,
-                           "the user name, password or key was refused"};
+                           QT_TRANSLATE_NOOP("text", "the user name, password or key was refused")};
     case CURLE_PEER_FAILED_VERIFICATION:
       return TransferError{kCannotConnect, "Cannot connect to the remote host" + detail,
-                           "the server's host key could not be verified"};
+                           QT_TRANSLATE_NOOP("text", "the server's host key could not be verified")};
     case CURLE_REMOTE_FILE_NOT_FOUND:
-      return TransferError{kRequestFailed, "The request failed" + detail, "no such file or folder"};
+      return TransferError{kRequestFailed, "The request failed" + detail,
+                           QT_TRANSLATE_NOOP("text", "no such file or folder")};
     case CURLE_REMOTE_ACCESS_DENIED:
-      return TransferError{kRequestFailed, "The request failed" + detail, "permission denied"};
+      return TransferError{kRequestFailed, "The request failed" + detail,
+                           QT_TRANSLATE_NOOP("text", "permission denied")};
     case CURLE_SSH:
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
@@ -86,8 +90,9 @@ std::optional<TransferError> sshFailure(CURLcode code, const CurlSession& sessio
       // A new connection that never showed a host key never spoke SSH.
       if (gate.newConnection && !gate.seen)
         return TransferError{kCannotConnect, "Cannot connect to the remote host" + detail,
-                             "the server does not speak SSH"};
-      return TransferError{kRequestFailed, "The request failed" + detail, "the connection dropped"};
+                             QT_TRANSLATE_NOOP("text", "the server does not speak SSH")};
+      return TransferError{kRequestFailed, "The request failed" + detail,
+                           QT_TRANSLATE_NOOP("text", "the connection dropped")};
     default:
       return std::nullopt;
   }

@@ -22,7 +22,9 @@ struct TransferError : std::runtime_error {
       : std::runtime_error(description), number(errorNumber), reason(std::move(why)) {}
   int number;
   // What went wrong in a user's words ("the user name or password was
-  // refused"); empty where the number says all there is.
+  // refused"); empty where the number says all there is. Always English,
+  // marked QT_TRANSLATE_NOOP("text", ...): the window translates it as it
+  // tells it.
   std::string reason;
 };
 

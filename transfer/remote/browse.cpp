@@ -76,7 +76,7 @@ void command4Click(FtpWindow& f) {
     f.remote = placeBefore;
     f.Text2.setText(text2Before);
   };
-  if (current == kGoUp && f.remote.remoteDepth > 0) --f.remote.remoteDepth;
+  if (current == goUpEntry() && f.remote.remoteDepth > 0) --f.remote.remoteDepth;
   if (f.List1.listCount() > 0 && current.ends_with('/') && isSafeRemoteName(current)) stepInto(f, current);
 
   const std::string path = f.remote.remotePathParts[static_cast<std::size_t>(f.remote.remoteDepth)];
@@ -116,7 +116,7 @@ void command4Click(FtpWindow& f) {
   f.txtNote.setText(readListing(f));
   keepListingFacts(f);
   f.List1.clearItems();
-  if (f.remote.remoteDepth != 0) f.List1.addItem(kGoUp);
+  if (f.remote.remoteDepth != 0) f.List1.addItem(goUpEntry());
   for (const std::string& name : splitListing(f.txtNote.text())) {
     if (isSafeRemoteName(name)) f.List1.addItem(name);
   }

@@ -5,12 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/translation.h"
 #include "transfer/remote/ftp_window.h"
 
 namespace transfer {
 
-// The first entry of List1 below the start directory.
-inline constexpr const char* kGoUp = "... go up";
+// The first entry of List1 below the start directory, in English; the list
+// holds goUpEntry(), the same in the user's language.
+inline constexpr const char* kGoUp = QT_TRANSLATE_NOOP("text", "... go up");
+inline std::string goUpEntry() {
+  return platform::translate("text", kGoUp);
+}
 
 // Click of Command4, "Set Remote Directory": steps into the directory whose
 // entry is current, or up for "... go up", and lists the current remote

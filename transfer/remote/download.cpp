@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/text_number.h"
+#include "platform/translation.h"
 #include "transfer/control/inet.h"
 #include "transfer/remote/browse.h"
 #include "transfer/remote/byte_progress.h"
@@ -66,9 +67,12 @@ class Download {
         fetchFile(remotePath, name, "", localFolder, serverFacts(name));
     }
     clearFileProgress(f_);
-    report_.close(blanks_ == 0 ? ""
-                               : platform::signedForm(blanks_) +
-                                     " files had blanks in the names and were not copied.");
+    // The blank before the count (signedForm's, once) is the pattern's to keep or drop.
+    report_.close(blanks_ == 0
+                      ? ""
+                      : platform::fill(platform::translate(
+                                           "text", " %1 files had blanks in the names and were not copied."),
+                                       {platform::plainForm(blanks_)}));
   }
 
  private:
@@ -80,7 +84,7 @@ class Download {
 
   // "... go up" heads the list below the start directory; it names no file.
   bool isGoUp(int index, const std::string& name) const {
-    return index == 0 && f_.remote.remoteDepth != 0 && name == kGoUp;
+    return index == 0 && f_.remote.remoteDepth != 0 && name == goUpEntry();
   }
 
   // `shownAs` is the folder path the user knows the entry by, empty at the
@@ -97,13 +101,13 @@ class Download {
       return bytes_.finish(0);
     }
     if (!isSafeRemoteName(name) || name.ends_with('/')) {
-      report_.fail(shownAs + name, "not a plain file name");
+      report_.fail(shownAs + name, platform::translate("text", "not a plain file name"));
       return bytes_.finish(0);
     }
     const fs::path local = fs::path(localDir) / name;
     if (const auto question = newerLocalFile(local, shownAs + name, facts);
         question && !overwrite_.replace(*question)) {
-      report_.fail(shownAs + name, kSkipped);
+      report_.fail(shownAs + name, platform::translate("text", kSkipped));
       ++file_.done;
       return bytes_.finish(0);
     }
@@ -132,23 +136,26 @@ class Download {
       return;
     }
     if (!isSafeRemoteName(entry)) {
-      report_.fail(shown, "not a plain folder name");
+      report_.fail(shown, platform::translate("text", "not a plain folder name"));
       return;
     }
     if (level > kMaxFolderLevels) {
-      report_.fail(shown, "more than " + std::to_string(kMaxFolderLevels) + " levels deep");
+      report_.fail(shown, platform::fill(platform::translate("text", "more than %1 levels deep"),
+                                         {std::to_string(kMaxFolderLevels)}));
       return;
     }
     const std::string remoteFolder = remoteChild(remoteDir, entry);
     const RequestResult listed = runRequest(f_, url_, "DIR " + remoteFolder, trap(false));
     if (listed.end != RequestEnd::Done) return report_.settle(listed, shown);
     if (const std::string first = enteredAs(f_.Inet1->ServerPath(), shown); first != shown) {
-      report_.fail(shown, "the same server folder as " + printableName(first) + ", copied once");
+      report_.fail(shown,
+                   platform::fill(platform::translate("text", "the same server folder as %1, copied once"),
+                                  {printableName(first)}));
       return;
     }
     const fs::path localDir = localParent / entry.substr(0, entry.size() - 1);
     if (!makeLocalFolder(localDir)) {
-      report_.fail(shown, "the local folder cannot be made");
+      report_.fail(shown, platform::translate("text", "the local folder cannot be made"));
       return;
     }
 

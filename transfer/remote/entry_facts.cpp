@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/translation.h"
 #include "transfer/control/inet.h"
 #include "transfer/remote/remote_name.h"
 
@@ -51,7 +52,9 @@ std::optional<EntryFacts> factsOfEntry(const FtpWindow& f, const std::string& en
 }
 
 std::string sizeText(long long bytes) {
-  const std::string exact = withThousands(bytes) + (bytes == 1 ? " byte" : " bytes");
+  const std::string exact = platform::fill(
+      bytes == 1 ? platform::translate("text", "%1 byte") : platform::translate("text", "%1 bytes"),
+      {withThousands(bytes)});
   if (bytes < 1024) return exact;
   static constexpr const char* kUnits[] = {"KB", "MB", "GB", "TB"};
   double value = static_cast<double>(bytes) / 1024.0;
@@ -86,10 +89,14 @@ std::string entryToolTip(const FtpWindow& f, int index) {
   if (!facts) return {};
   std::string text = printableName(entry);
   if (entry.ends_with('/'))
-    text += "\nFolder";
+    text += "\n" + platform::translate("text", "Folder");
   else
-    text += "\nSize: " + (facts->size ? sizeText(*facts->size) : std::string("not known"));
-  if (facts->modified) text += "\nModified: " + timeText(*facts->modified, facts->precision);
+    text += "\n" +
+            platform::fill(platform::translate("text", "Size: %1"),
+                           {facts->size ? sizeText(*facts->size) : platform::translate("text", "not known")});
+  if (facts->modified)
+    text += "\n" + platform::fill(platform::translate("text", "Modified: %1"),
+                                  {timeText(*facts->modified, facts->precision)});
   return text;
 }
 

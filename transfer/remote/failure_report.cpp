@@ -36,8 +36,9 @@ std::string reasonFor(int errorNumber) {
   }
 }
 
+// The control writes its reasons in English, each marked for translation.
 std::string reasonFor(const RequestResult& result) {
-  return result.reason.empty() ? reasonFor(result.error) : result.reason;
+  return result.reason.empty() ? reasonFor(result.error) : platform::translate("text", result.reason.c_str());
 }
 
 std::string failureReport(int copied, const std::vector<FileFailure>& failures) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/translation.h"
 #include "transfer/remote/ftp_window.h"
 #include "transfer/remote/transfer_steps.h"
 
@@ -50,7 +51,7 @@ class TransferReport {
   // A bad URL ends the click at once: nothing more is reported.
   bool endsAtOnce() const { return state_ == State::BadUrl; }
   // Records a file the run will not try.
-  void notTried(const std::string& name) { fail(name, "not tried"); }
+  void notTried(const std::string& name) { fail(name, platform::translate("text", "not tried")); }
 
   // Records a request's end for `name`: arrived, stopped or failed. At a bad
   // URL shows "Bad URL ..." (the bar stays, no closing message follows).

@@ -16,13 +16,13 @@ bool listShowsServer(const FtpWindow& f) {
 // left alone.
 void openCurrentEntry(FtpWindow& f) {
   const std::string entry = f.List1.currentItem();
-  if (!listShowsServer(f) || !(entry.ends_with('/') || entry == kGoUp)) return;
+  if (!listShowsServer(f) || !(entry.ends_with('/') || entry == goUpEntry())) return;
   f.Command4.click();
 }
 
 void goUpOneLevel(FtpWindow& f) {
   if (!listShowsServer(f) || f.remote.remoteDepth == 0 || f.List1.items.empty() ||
-      f.List1.items.front() != kGoUp || !f.Command4.enabled)
+      f.List1.items.front() != goUpEntry() || !f.Command4.enabled)
     return;
   f.List1.listIndex = 0;
   f.Command4.click();

@@ -89,7 +89,7 @@ void copyFiles(FtpWindow& f, CopyDirection direction, const std::vector<ChosenFi
     } else if (!isSafeRemoteName(name)) {
       report.fail(name, platform::translate("text", "not a plain file name"));
     } else if (!mayReplace(overwrite, direction, fs::path(source.folder) / name, target, name)) {
-      report.fail(name, kSkipped);
+      report.fail(name, platform::translate("text", kSkipped));
     } else if (!platform::copyFileReplacing(fs::path(source.folder) / name, target, why)) {
       report.fail(name, why);
     } else {

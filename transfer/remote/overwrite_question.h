@@ -11,12 +11,14 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/translation.h"
 #include "transfer/control/listing_parser.h"
 
 namespace transfer {
 
-// The closing report's word for a file the user chose to keep.
-inline constexpr const char* kSkipped = "skipped";
+// The closing report's word for a file the user chose to keep, translated
+// where it is told.
+inline constexpr const char* kSkipped = QT_TRANSLATE_NOOP("text", "skipped");
 
 // The question's text for a download onto `local`: nothing when there is no
 // plain file there, or when it is not newer than `remote` (compared at the

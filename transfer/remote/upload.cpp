@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/text_number.h"
+#include "platform/translation.h"
 #include "transfer/control/inet.h"
 #include "transfer/control/transfer_error.h"
 #include "transfer/remote/byte_progress.h"
@@ -99,7 +100,8 @@ void sendFiles(FtpWindow& f, const std::vector<ChosenFile>& files) {
     const std::string& name = source.name;
     if (name.ends_with('/')) {
       // Only a dropped folder gets here; the list's folders are not the upload's.
-      if (source.listIndex < 0) report.fail(name, "a folder; only files are uploaded");
+      if (source.listIndex < 0)
+        report.fail(name, platform::translate("text", "a folder; only files are uploaded"));
       continue;
     }
     if (hasBlank(name)) {
@@ -120,13 +122,13 @@ void sendFiles(FtpWindow& f, const std::vector<ChosenFile>& files) {
       continue;
     }
     if (!isSafeRemoteName(name)) {
-      report.fail(name, "not a plain file name");
+      report.fail(name, platform::translate("text", "not a plain file name"));
       bytes.finish(0);
       continue;
     }
     if (const auto found = there ? there->find(name) : RemoteFiles::const_iterator();
         there && found != there->end() && !overwrite.replace(remoteFileThere(name, found->second))) {
-      report.fail(name, kSkipped);
+      report.fail(name, platform::translate("text", kSkipped));
       bytes.finish(0);
       ++file.done;
       continue;
@@ -141,9 +143,12 @@ void sendFiles(FtpWindow& f, const std::vector<ChosenFile>& files) {
   }
   clearFileProgress(f);
 
+  // The blank before the count (signedForm's, once) is the pattern's to keep or drop.
   report.close(blanks == 0
                    ? ""
-                   : platform::signedForm(blanks) + " files had blanks in their names and were not copied.");
+                   : platform::fill(platform::translate(
+                                        "text", " %1 files had blanks in their names and were not copied."),
+                                    {platform::plainForm(blanks)}));
 }
 
 }  // namespace
