@@ -18,7 +18,7 @@ chroot "$root" /bin/sh -ec '
   apt-get install -y -qq man-db ./tmp/tavorin_*.deb ./tmp/quillmere_*.deb >/dev/null
   /usr/games/tavorin --version
   quillmere --version
-  tavorin --help | head -3
+  /usr/games/tavorin --help | head -3
   man -P cat 6 tavorin | head -5
   man -P cat 1 quillmere | grep -A3 FILES
   env -u DISPLAY quillmere || echo "quillmere without a display: exit $?"
