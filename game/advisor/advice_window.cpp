@@ -51,7 +51,7 @@ AdviceText adviceText(const Advice& advice, const Situation& situation) {
   }
   if (approximate) {
     text.note += std::string(text.note.empty() ? "" : "\n") +
-                 "* approximate: the two hands of a split reckoned apart.";
+                 "* approximate: a split's second hand reckoned from the cards left when it was dealt.";
   }
   return text;
 }
