@@ -51,7 +51,7 @@ AdviceText adviceText(const Advice& advice, const Situation& situation) {
   }
   if (approximate) {
     text.note += std::string(text.note.empty() ? "" : "\n") +
-                 "* approximate: a split's second hand reckoned from the cards left when it was dealt.";
+                 "* approximate: the first split hand's cards counted as unseen.";
   }
   return text;
 }
