@@ -466,8 +466,8 @@ OK setzt sie zurück; Abbrechen behält sie.</translation>
         <translation>Versicherung: je 1 Versicherungseinsatz.</translation>
     </message>
     <message>
-        <source>* approximate: the two hands of a split reckoned apart.</source>
-        <translation>* ungefähr: die beiden Hände einer Teilung getrennt gerechnet.</translation>
+        <source>* approximate: the first split hand&apos;s cards counted as unseen.</source>
+        <translation>* ungefähr: die Karten der ersten geteilten Hand als ungesehen gezählt.</translation>
     </message>
     <message>
         <source>Actions</source>

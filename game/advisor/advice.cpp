@@ -46,7 +46,8 @@ std::string_view actionName(Action action) {
   return {};
 }
 
-Advisor::Advisor(AceRule dealerAces) : dealer_(dealerAces), single_(dealer_) {}
+Advisor::Advisor(AceRule dealerAces)
+    : dealer_(dealerAces), single_(dealer_), split_(dealer_), exactSplit_(dealer_) {}
 
 void Advisor::prepare() {
   dealer_.prepare();
@@ -57,65 +58,13 @@ double Advisor::insurancePerUnit(const Shoe& shoe, int up) {
   return natural * insurancePayment(1, true) + (1 - natural) * insurancePayment(1, false);
 }
 
-double Advisor::secondHandAfter(const Shoe& shoe, int up, const SplitHandOdds::Ends& firstEnds,
-                                double firstStake, double firstDoubled, const PlayerHand& second,
-                                bool secondDealt, double secondStake) {
-  // The second hand is played exactly after each way the first can end: it
-  // settles with it, and a surrender or a doubled bust settles the first
-  // against the dealer's two cards at once.
-  SecondHandAfter after(dealer_, up, firstEnds, firstStake, firstDoubled, secondStake);
-  SecondHandAfter::Values values{};
-  if (secondDealt) {
-    values = after.best(shoe, second);
-  } else {
-    forEachCard(shoe.forDraw(), [&](int points, double chance, const Shoe& next) {
-      const SecondHandAfter::Values v = after.best(next, second.plus(points));
-      for (std::size_t k = 0; k < values.size(); ++k)
-        values[k] += chance * v[k];
-    });
+double Advisor::splitPair(const Shoe& shoe, int pairCard, const SplitTerms& terms) {
+  if (exactSplits_) {
+    exactSplit_.reset(terms);
+    return exactSplit_.split(shoe, pairCard);
   }
-  double money = 0;
-  for (std::size_t k = 0; k < values.size(); ++k)
-    money += firstEnds[k] * values[k];
-  return money;
-}
-
-double Advisor::splitPairQuickly(const Shoe& shoe, int up, int pairCard, double firstStake,
-                                 double secondStake, double doubleFactor) {
-  // Both hands played alike, each as if alone, each lending the other its
-  // bust chance: what the next deal's reckoning uses, to stay within a second.
-  const PlayerHand one{pairCard, pairCard == 1 ? 1 : 0, 1};
-  const auto play = [&](double stake) {
-    SplitHandOdds::Value value;
-    forEachCard(shoe.forDraw(), [&](int points, double chance, const Shoe& after) {
-      SplitHandOdds odds(dealer_, after, up, stake, stake * doubleFactor);
-      const SplitHandOdds::Value next = odds.best(after, one.plus(points));
-      value.money += chance * next.money;
-      value.bust += chance * next.bust;
-      value.shift += chance * next.shift;
-    });
-    return value;
-  };
-  const SplitHandOdds::Value first = play(firstStake);
-  if (firstStake == secondStake) return 2 * first.with(first.bust);
-  const SplitHandOdds::Value second = play(secondStake);
-  return first.with(second.bust) + second.with(first.bust);
-}
-
-double Advisor::splitPair(const Shoe& shoe, int up, int pairCard, double firstStake, double secondStake,
-                          double doubleFactor) {
-  // The first hand takes one card to the pair card and is played as if
-  // alone; the second is then played exactly after each way the first ends.
-  const PlayerHand one{pairCard, pairCard == 1 ? 1 : 0, 1};
-  SplitHandOdds::Ends ends{};
-  forEachCard(shoe.forDraw(), [&](int points, double chance, const Shoe& after) {
-    // The dealer's odds as they stand once the hand has its second card.
-    SplitHandOdds odds(dealer_, after, up, firstStake, firstStake * doubleFactor);
-    const SplitHandOdds::Value next = odds.best(after, one.plus(points));
-    for (std::size_t k = 0; k < ends.size(); ++k)
-      ends[k] += chance * next.ends[k];
-  });
-  return secondHandAfter(shoe, up, ends, firstStake, firstStake * doubleFactor, one, false, secondStake);
+  split_.reset(terms);
+  return split_.split(shoe, pairCard);
 }
 
 void Advisor::adviseFirstHand(const Situation& s, Advice& advice) {
@@ -136,9 +85,13 @@ void Advisor::adviseFirstHand(const Situation& s, Advice& advice) {
   // A surrendered single hand is not settled: any insurance is dropped.
   if (!entering && s.canSurrender) add(advice, Action::Surrender, -surrenderCharge(stake), stake);
   if (!entering && s.canSplit) {
+    // The second hand takes the first's stake rounded whole; any insurance
+    // is settled once by each hand not surrendered, inside the reckoning.
     const double second = std::nearbyint(stake);
-    const double money = splitPair(s.shoe, s.up, s.first.hard / 2, stake, second, rules::kDoubleDownTimes);
-    add(advice, Action::Split, money + 2 * insured, stake, true);
+    const double money = splitPair(s.shoe, s.first.hard / 2,
+                                   {s.up, stake, stake * rules::kDoubleDownTimes, second,
+                                    second * rules::kDoubleDownTimes, s.insurance, s.canSurrender});
+    add(advice, Action::Split, money, stake, true);
   }
   if (s.moment == Situation::Moment::InsuranceEntry || (!entering && s.canInsure)) {
     // On 21 the button settles the deal at once, as Double Down does.
@@ -151,32 +104,23 @@ void Advisor::adviseFirstHand(const Situation& s, Advice& advice) {
 }
 
 void Advisor::adviseSplitFirstHand(const Situation& s, Advice& advice) {
-  // Approximated: the first hand played as if alone (SplitHandOdds), the
-  // second exactly after each way it ends.
-  const double insured = s.insurance > 0 ? s.insurance * insurancePerUnit(s.shoe, s.up) : 0;
-  SplitHandOdds first(dealer_, s.shoe, s.up, s.firstStake, s.doubleStake);
-  const auto both = [&](const SplitHandOdds::Value& firstHand) {
-    return secondHandAfter(s.shoe, s.up, firstHand.ends, s.firstStake, s.doubleStake, s.second, true,
-                           s.secondStake) +
-           2 * insured;
-  };
+  // The first hand's play looks ahead to the second's, whose reckoning
+  // draws from the cards left now (SplitOdds); the insurance is settled
+  // inside, once by each hand not surrendered. Stand and Surrender take no
+  // more cards for the first hand, so they are exact; Hit and Double Down
+  // are approximate.
+  split_.reset({s.up, s.firstStake, s.doubleStake, s.secondStake, s.secondStake * rules::kDoubleDownTimes,
+                s.insurance, s.canSurrender});
   const double stake = s.firstStake;
   const bool entering = s.moment == Situation::Moment::DoubleDownEntry;
-  if (!entering && s.canHit) add(advice, Action::Hit, both(first.hit(s.shoe, s.first)), stake, true);
+  if (!entering && s.canHit)
+    add(advice, Action::Hit, split_.firstHit(s.shoe, s.first, s.second), stake, true);
   if (!entering && s.canStand)
-    add(advice, Action::Stand, both(first.stand(s.shoe, s.first, stake)), stake, true);
-  if (entering || s.canDoubleDown) {
-    add(advice, Action::DoubleDown, both(first.doubleDown(s.shoe, s.first)), stake, true);
-  }
-  if (!entering && s.canSurrender) {
-    // The second hand is then played exactly, Surrender still open to it.
-    SecondHandOdds second(dealer_, s.up, {s.first, s.firstStake, true}, s.secondStake);
-    double value = std::max({second.stand(s.shoe, s.second), second.hit(s.shoe, s.second),
-                             second.doubleDown(s.shoe, s.second, s.secondStake * rules::kDoubleDownTimes),
-                             second.surrender(s.shoe)});
-    if (s.second.total() >= 21) value = second.stand(s.shoe, s.second);
-    add(advice, Action::Surrender, value + insured, stake, true);
-  }
+    add(advice, Action::Stand, split_.firstStand(s.shoe, s.first, s.second), stake);
+  if (entering || s.canDoubleDown)
+    add(advice, Action::DoubleDown, split_.firstDoubleDown(s.shoe, s.first, s.second), stake, true);
+  if (!entering && s.canSurrender)
+    add(advice, Action::Surrender, split_.firstSurrender(s.shoe, s.second), stake);
 }
 
 void Advisor::adviseSecondHand(const Situation& s, Advice& advice) {
@@ -233,6 +177,11 @@ double Advisor::nextDeal(const Shoe& shoe, double stake) {
   // the cards the player has not seen.
   Shoe holeDealt = shoe.forDraw();
   holeDealt.undealable += 1;
+  // A pair of ten-point cards splits only when the two are the same rank;
+  // the points do not tell, so the ten-point cards left are taken as evenly
+  // spread over the four ranks (exact for a new deck: one pair in five).
+  const double tens = holeDealt.forDraw().pool.count(kPointValues);
+  const double sameRank = tens > 1 ? std::max(0.0, (tens / 4 - 1) / (tens - 1)) : 0;
   double money = 0;
   bool cancelled = false;
   forEachCard(holeDealt.forDraw(), [&](int p1, double c1, const Shoe& s1) {
@@ -250,19 +199,33 @@ double Advisor::nextDeal(const Shoe& shoe, double stake) {
           const double hit = single_.hit(x, up, hand, stake);
           const double dd = hand.total() >= 21 ? single_.settleNow(x, up, hand, stake)
                                                : single_.doubleDown(x, up, hand, doubled);
-          double played = std::max({stand, hit, dd});
-          // Ten-point pairs are left unsplit: the points do not tell whether
-          // the two are the same rank, and twenty is never worth splitting.
-          double split = -1e300;
-          if (p1 == p2 && p1 != 10) {
-            split = splitPairQuickly(x, up, p1, stake, secondStake, rules::kDoubleDownTimes);
-          }
-          value = std::max({played, split, -surrenderCharge(stake)});
-          if (up == 1 && hand.total() < 21 && insurance > 0) {
-            // Insured, the hand may no longer surrender; a split settles the
-            // insurance once per hand.
-            const double insured = insurance * insurancePerUnit(x, up);
-            value = std::max(value, insured + std::max(played, split + insured));
+          const double played = std::max({stand, hit, dd});
+          const double surrendered = -surrenderCharge(stake);
+          const bool insurable = up == 1 && hand.total() < 21 && insurance > 0;
+          // Insured, the hand may no longer surrender; the insurance is
+          // settled once by each hand not surrendered.
+          const double insured = insurable ? insurance * insurancePerUnit(x, up) : 0;
+          const auto best = [&](bool splits) {
+            SplitTerms terms{up, stake, doubled, secondStake, secondStake * rules::kDoubleDownTimes, 0, true};
+            const double split = splits ? splitPair(x, p1, terms) : -1e300;
+            double v = std::max({played, split, surrendered});
+            if (insurable) {
+              double withInsurance = insured + played;
+              if (splits) {
+                terms.insurance = insurance;
+                terms.surrenderOpen = false;
+                withInsurance = std::max(withInsurance, splitPair(x, p1, terms));
+              }
+              v = std::max(v, withInsurance);
+            }
+            return v;
+          };
+          if (p1 != p2) {
+            value = best(false);
+          } else if (p1 != kPointValues) {
+            value = best(true);
+          } else {
+            value = sameRank * best(true) + (1 - sameRank) * best(false);
           }
         }
         money += c1 * cu * c2 * value;

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/advisor/exact_split_odds.h"
 #include "game/advisor/hand_odds.h"
+#include "game/advisor/split_odds.h"
 
 namespace game::advisor {
 
@@ -51,7 +53,7 @@ struct ActionValue {
   // The deal's expected result from here per 1 of the stake of the hand in
   // play; Insurance's is per 1 of the insurance stake.
   double perUnit;
-  bool approximate;  // Split's is
+  bool approximate;  // Split, and Hit and Double Down of a split's first hand, are
 };
 
 struct Advice {
@@ -84,25 +86,25 @@ class Advisor {
   DealerOddsTable& dealer() { return dealer_; }
   SingleHandOdds& single() { return single_; }
 
-  // The value of splitting a pair, with stakes for the first and second
-  // hand: the first hand played as SplitHandOdds says, the second at best
-  // after each way the first ends (SecondHandAfter).
-  double splitPair(const Shoe& shoe, int up, int pairCard, double firstStake, double secondStake,
-                   double doubleFactor);
-  // The same, quicker and less close (each hand reckoned alone).
-  double splitPairQuickly(const Shoe& shoe, int up, int pairCard, double firstStake, double secondStake,
-                          double doubleFactor);
+  // The value of splitting a pair of pairCard points, the shoe as it stands
+  // before the split, played at best (SplitOdds, approximate).
+  double splitPair(const Shoe& shoe, int pairCard, const SplitTerms& terms);
+  // splitPair (and so the next deal and the house edge) by the exact form
+  // instead: a reference figure only, minutes of CPU for the house edge
+  // (tests/RELIABILITY.md).
+  void useExactSplits(bool exact) { exactSplits_ = exact; }
 
  private:
   void adviseFirstHand(const Situation& s, Advice& advice);
   void adviseSecondHand(const Situation& s, Advice& advice);
   void adviseSplitFirstHand(const Situation& s, Advice& advice);
-  double secondHandAfter(const Shoe& shoe, int up, const SplitHandOdds::Ends& firstEnds, double firstStake,
-                         double firstDoubled, const PlayerHand& second, bool secondDealt, double secondStake);
   double insurancePerUnit(const Shoe& shoe, int up);
 
   DealerOddsTable dealer_;
   SingleHandOdds single_;
+  SplitOdds split_;
+  ExactSplitOdds exactSplit_;
+  bool exactSplits_ = false;
   const std::atomic<bool>* cancel_ = nullptr;
 };
 

@@ -54,7 +54,7 @@ AdviceText adviceText(const Advice& advice, const Situation& situation) {
   }
   if (approximate) {
     text.note += std::string(text.note.empty() ? "" : "\n") +
-                 platform::translate("text", "* approximate: the two hands of a split reckoned apart.");
+                 platform::translate("text", "* approximate: the first split hand's cards counted as unseen.");
   }
   return text;
 }

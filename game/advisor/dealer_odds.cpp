@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/advisor/dealer_odds.h"
 
+#include <algorithm>
+
 #include "game/advisor/dealer_paths.h"
 
 namespace game::advisor {
@@ -83,7 +85,7 @@ DealerOdds DealerOddsTable::drawFrom(const Shoe& shoe, int hard, int aces, bool 
 }
 
 DealerOdds DealerOddsTable::finalHand(const Shoe& shoe, int upCard) {
-  const std::uint64_t key = shoe.key() | static_cast<std::uint64_t>(upCard) << 53;
+  const std::uint64_t key = dealKey(shoe, upCard);
   if (const DealerOdds* known = deals_.find(key)) return *known;
   DealerOdds odds{};
   // The hole card is dealt already; the paths hold while no draw on them can
@@ -104,6 +106,53 @@ DealerOdds DealerOddsTable::finalHand(const Shoe& shoe, int upCard) {
   }
   deals_.insert(key, odds);
   return odds;
+}
+
+void DealerOddsTable::prepareAfterEachCard(const Shoe& shoe, int upCard, unsigned wanted) {
+  const DealerPaths& paths = dealerPaths(aces_, upCard);
+  // Each shoe less one card must keep enough for the paths, as finalHand
+  // asks.
+  if (shoe.drawsLeft() - 1 < paths.longest - 1 || shoe.pool.size() > FallingFactorials::kMostCount) return;
+  int missing = 0;
+  for (int p = 1; p <= kPointValues; ++p)
+    if ((wanted >> p & 1U) != 0 && shoe.pool.count(p) > 0 && !deals_.find(dealKey(shoe.after(p), upCard)))
+      ++missing;
+  if (missing < 2) return;
+  // Less a card c, a path's chance is its chance now times n / (n - size),
+  // and (k - m) / k for c drawn m times on it from k: the sum over the paths
+  // of the first part, less for each c the sum of its share m / k.
+  const auto& ff = kFalling.of;
+  std::array<const double*, kPointValues + 1> countFalling{};
+  std::array<double, kPointValues + 1> perCount{};
+  for (int p = 1; p <= kPointValues; ++p) {
+    const int k = shoe.pool.count(p);
+    countFalling[static_cast<std::size_t>(p)] = ff[static_cast<std::size_t>(k)].data();
+    perCount[static_cast<std::size_t>(p)] = k > 0 ? 1.0 / k : 0;
+  }
+  const std::size_t n = static_cast<std::size_t>(shoe.pool.size());
+  std::array<double, FallingFactorials::kMostDrawn + 1> perOrder{};
+  for (std::size_t k = 1; k < perOrder.size(); ++k)
+    perOrder[k] = ff[n][k] > 0 && n > k ? 1 / ff[n][k] * n / static_cast<double>(n - k) : 0;
+  DealerOdds all{};
+  std::array<DealerOdds, kPointValues + 1> less{};
+  for (const DealerPath& path : paths.paths) {
+    double ways = path.orders * perOrder[path.size];
+    for (std::size_t k = 0; k < path.kinds; ++k)
+      ways *= countFalling[path.points[k]][path.many[k]];
+    if (ways == 0) continue;
+    all[path.outcome] += ways;
+    for (std::size_t k = 0; k < path.kinds; ++k)
+      less[path.points[k]][path.outcome] += ways * path.many[k] * perCount[path.points[k]];
+  }
+  for (int p = 1; p <= kPointValues; ++p) {
+    if ((wanted >> p & 1U) == 0 || shoe.pool.count(p) == 0) continue;
+    const std::uint64_t key = dealKey(shoe.after(p), upCard);
+    if (deals_.find(key)) continue;
+    DealerOdds odds{};
+    for (std::size_t o = 0; o < odds.size(); ++o)
+      odds[o] = std::max(0.0, all[o] - less[static_cast<std::size_t>(p)][o]);
+    deals_.insert(key, odds);
+  }
 }
 
 TwoCardOdds DealerOddsTable::twoCards(const Shoe& shoe, int upCard) const {

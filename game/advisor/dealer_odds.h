@@ -41,6 +41,11 @@ class DealerOddsTable {
   // The dealer's final hand when it plays out; the hole card is still among
   // the shoe's cards.
   DealerOdds finalHand(const Shoe& shoe, int upCard);
+  // Works out finalHand for the shoe less each card it can deal next, in one
+  // pass over the paths where the shoe keeps enough cards (about the cost of
+  // two of them): a player's position needs them, for its next card. Only
+  // when two or more of the wanted ones (bit p for p points) are not known.
+  void prepareAfterEachCard(const Shoe& shoe, int upCard, unsigned wanted = ~0U);
   // The dealer's two cards alone.
   TwoCardOdds twoCards(const Shoe& shoe, int upCard) const;
   // Lays out the paths of every up card and every hand the dealer draws to.
@@ -52,6 +57,9 @@ class DealerOddsTable {
   DealerOdds drawFrom(const Shoe& shoe, int hard, int aces, bool moreThanTwo);
   DealerOdds standsOn(double total, bool moreThanTwo) const;
   DealerOdds byPaths(const Shoe& shoe, const DealerPaths& paths) const;
+  static std::uint64_t dealKey(const Shoe& shoe, int upCard) {
+    return shoe.key() | static_cast<std::uint64_t>(upCard) << 53;
+  }
 
   AceRule aces_;
   // About 10 MB each at most: a long session forgets, rather than grow.

@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 
 #include "game/advisor/advice_window.h"
 #include "game/advisor/advisor_thread.h"
+#include "game/advisor/exact_split_odds.h"
 #include "game/advisor/table_situation.h"
 #include "game/house_rules.h"
 #include "support/row_name.h"
@@ -183,6 +186,187 @@ TEST(Advisor, BetweenDealsReckonsTheNextDeal) {
   const Advice advice = advisor.advise(s);
   EXPECT_TRUE(advice.betweenDeals);
   EXPECT_DOUBLE_EQ(advice.nextDealPerUnit, 0);
+}
+
+TEST(DealerOdds, OddsLessEachCardMatchTheirOwnReckoning) {
+  for (int up : {1, 6, 10}) {
+    const Shoe shoe{CardsLeft::fullDeck().without(up).without(8).without(8), 2};
+    DealerOddsTable batch, alone;
+    batch.prepareAfterEachCard(shoe, up);
+    for (int p = 1; p <= 10; ++p) {
+      const advisor::DealerOdds a = batch.finalHand(shoe.after(p), up);
+      const advisor::DealerOdds b = alone.finalHand(shoe.after(p), up);
+      for (std::size_t k = 0; k < a.size(); ++k)
+        EXPECT_NEAR(a[k], b[k], 1e-13) << "up " << up << ", less a " << p << ", end " << k;
+    }
+  }
+}
+
+// ---- a split ----
+
+// A split worked out by brute force over a small pool of cards: every order
+// of the cards, the table's rules written out as its handlers apply them
+// (game/split.cpp, hit_stand.cpp, double_down.cpp, surrender.cpp,
+// settlement.cpp), no memo and no dealer paths. The pool must be large
+// enough that no draw takes the deck's bottom card or the hole card.
+class BruteSplit {
+ public:
+  using Pool = std::array<int, 10>;
+  BruteSplit(int up, double stake, double insurance, bool surrenderOpen)
+      : up_(up), stake_(stake), insurance_(insurance), surrenderOpen_(surrenderOpen) {}
+
+  double split(const Pool& pool, int pair) {
+    return draw(pool, [&](int a, const Pool& p) {
+      return draw(p, [&](int b, const Pool& q) { return first(q, start(pair, a), start(pair, b), true); });
+    });
+  }
+
+ private:
+  struct Hand {
+    int hard = 0, aces = 0, cards = 0;
+    double stake = 0;
+    bool surrendered = false;
+    double total() const { return countedTotal(hard, aces, AceRule::AnyAce); }
+    Hand plus(int p) const {
+      Hand h = *this;
+      h.hard += p;
+      h.aces += p == 1;
+      ++h.cards;
+      return h;
+    }
+  };
+  Hand start(int pair, int card) const { return Hand{pair, pair == 1, 1, stake_}.plus(card); }
+
+  template <typename F>
+  double draw(const Pool& pool, F&& f) {
+    int n = 0;
+    for (int c : pool)
+      n += c;
+    // The bottom card and the hole card stay.
+    if (n < 3) ADD_FAILURE() << "the pool ran out";
+    double value = 0;
+    for (int p = 1; p <= 10; ++p) {
+      const int c = pool[static_cast<std::size_t>(p - 1)];
+      if (c == 0) continue;
+      Pool after = pool;
+      --after[static_cast<std::size_t>(p - 1)];
+      value += c / static_cast<double>(n) * f(p, after);
+    }
+    return value;
+  }
+  double pays(const Hand& h, double dealer, int dealerCards) const {
+    if (h.surrendered) return -surrenderCharge(h.stake);
+    return handPayment(handResult(h.total(), dealer), h.total(), h.cards, h.stake, dealer, dealerCards) +
+           insurancePayment(insurance_, isNatural(dealer, dealerCards));
+  }
+  // The hole card from the unseen cards, then the dealer's draws if he plays.
+  double dealer(const Pool& pool, const Hand& h1, const Hand& h2, bool plays) {
+    return draw(pool, [&](int hole, const Pool& after) {
+      return dealerOn(after, up_ + hole, (up_ == 1) + (hole == 1), 2, h1, h2, plays);
+    });
+  }
+  double dealerOn(const Pool& pool, int hard, int aces, int cards, const Hand& h1, const Hand& h2,
+                  bool plays) {
+    const double total = countedTotal(hard, aces, AceRule::SingleAce);
+    if (plays && dealerDraws(total)) {
+      return draw(pool, [&](int p, const Pool& after) {
+        return dealerOn(after, hard + p, aces + (p == 1), cards + 1, h1, h2, plays);
+      });
+    }
+    return pays(h1, total, cards) + pays(h2, total, cards);
+  }
+  double showdown(const Pool& pool, const Hand& h1, const Hand& h2) {
+    return dealer(pool, h1, h2, !(h1.total() > 21 && h2.total() > 21));
+  }
+  double second(const Pool& pool, const Hand& h1, const Hand& h2, bool twoCards, bool maySurrender) {
+    if (h2.total() >= 21) return showdown(pool, h1, h2);
+    double best = std::max(showdown(pool, h1, h2), draw(pool, [&](int p, const Pool& after) {
+                             return second(after, h1, h2.plus(p), false, false);
+                           }));
+    if (!twoCards) return best;
+    best = std::max(best, draw(pool, [&](int p, const Pool& after) {
+                      Hand d = h2.plus(p);
+                      d.stake = 2 * stake_;
+                      return d.total() > 21 ? dealer(after, h1, d, false) : showdown(after, h1, d);
+                    }));
+    if (maySurrender) {
+      Hand s = h2;
+      s.surrendered = true;
+      best = std::max(best, dealer(pool, h1, s, false));
+    }
+    return best;
+  }
+  double first(const Pool& pool, const Hand& h1, const Hand& h2, bool twoCards) {
+    if (h1.total() >= 21) return second(pool, h1, h2, true, twoCards && surrenderOpen_);
+    double best =
+        std::max(second(pool, h1, h2, true, false),
+                 draw(pool, [&](int p, const Pool& after) { return first(after, h1.plus(p), h2, false); }));
+    if (!twoCards) return best;
+    best = std::max(best, draw(pool, [&](int p, const Pool& after) {
+                      Hand d = h1.plus(p);
+                      d.stake = 2 * stake_;
+                      return second(after, d, h2, true, true);
+                    }));
+    if (surrenderOpen_) {
+      Hand s = h1;
+      s.surrendered = true;
+      best = std::max(best, second(pool, s, h2, true, true));
+    }
+    return best;
+  }
+
+  int up_;
+  double stake_, insurance_;
+  bool surrenderOpen_;
+};
+
+struct SplitCase {
+  std::string name;
+  int pair, up;
+  BruteSplit::Pool pool;  // the cards unseen at the split, the hole card among them
+  double insurance;
+  bool surrenderOpen;
+};
+
+class SplitOddsTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitOddsTest, TheExactFormMatchesBruteForce) {
+  const SplitCase& c = GetParam();
+  const double stake = 10;
+  BruteSplit brute(c.up, stake, c.insurance, c.surrenderOpen);
+  DealerOddsTable dealer;
+  advisor::ExactSplitOdds exact(dealer);
+  exact.reset({c.up, stake, 2 * stake, stake, 2 * stake, c.insurance, c.surrenderOpen});
+  const Shoe shoe{CardsLeft::of(c.pool), 2};  // the bottom card and the hole card
+  EXPECT_NEAR(exact.split(shoe, c.pair), brute.split(c.pool, c.pair), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallPools, SplitOddsTest,
+    ::testing::Values(
+        SplitCase{"EightsAgainstATen", 8, 10, {1, 1, 1, 0, 0, 0, 0, 1, 0, 9}, 0, true},
+        SplitCase{"AcesAgainstASixSurrenderClosed", 1, 6, {1, 1, 0, 0, 1, 0, 0, 0, 1, 8}, 0, false},
+        SplitCase{"NinesAgainstAnAceInsured", 9, 1, {1, 0, 1, 0, 0, 1, 0, 0, 1, 8}, 5, false},
+        SplitCase{"TwosAgainstAFiveSurrenderOpen", 2, 5, {0, 0, 1, 0, 0, 1, 1, 1, 0, 9}, 0, true}),
+    testing_support::RowName());
+
+// The advisor's quicker form (the second hand and the dealer drawing as if
+// the first hand's cards were still there) against the exact one, from a
+// new deck, for the state of the long simulation the earlier form missed
+// most (tests/RELIABILITY.md has more).
+TEST(SplitOdds, TheAdvisorsFormIsWithinAHalfPercentOfTheExactOneFromANewDeck) {
+  for (const auto& [pair, up] : {std::pair{9, 1}}) {
+    const double stake = 10;
+    DealerOddsTable dealer;
+    advisor::ExactSplitOdds exact(dealer);
+    advisor::SplitOdds quick(dealer);
+    const advisor::SplitTerms terms{up, stake, 2 * stake, stake, 2 * stake, 0, true};
+    exact.reset(terms);
+    quick.reset(terms);
+    const Shoe shoe{CardsLeft::fullDeck().without(pair).without(pair).without(up), 2};
+    EXPECT_NEAR(quick.split(shoe, pair) / stake, exact.split(shoe, pair) / stake, 0.005)
+        << pair << "," << pair << " against " << up;
+  }
 }
 
 // ---- what the advisor reads of the table ----

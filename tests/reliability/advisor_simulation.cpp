@@ -7,6 +7,8 @@
 //   advisor_simulation [continuations per action, default 1000000]
 //                      [deals for the house edge, default 10000000] [seed, default 1]
 //                      [only the action of this name, default all]
+// With ADVISOR_EXACT_SPLIT_EDGE set, also the house edge with the exact split
+// form (exact_split_odds.h) in place of the advisor's: minutes of CPU.
 // Prints a table row per action; exits non-zero when an exact value misses.
 
 #include <algorithm>
@@ -59,10 +61,11 @@ class Player {
     const Advice advice = advisor_.advise(s);
     Action best = advice.actions.empty() ? Action::Stand : advice.actions.front().action;
     // Insurance is listed apart, per 1 insured. Taken (the most the table
-    // allows), it closes Surrender and a split settles it twice: taken when
-    // what is left then is worth more, as the next deal's reckoning has it.
-    const double insurable = std::floor(s.firstStake * 0.5) / s.firstStake;
-    double insured = 0, withSurrender = -1e300, without = -1e300, split = -1e300;
+    // allows), it closes Surrender and each hand settles it: taken when what
+    // is left then is worth more, as the next deal's reckoning has it.
+    const double insurance = std::floor(s.firstStake * 0.5);
+    const double insurable = insurance / s.firstStake;
+    double insured = 0, withSurrender = -1e300, without = -1e300, splitInsured = -1e300;
     bool offered = false;
     for (const auto& a : advice.actions) {
       if (a.action == Action::Insurance) {
@@ -70,12 +73,18 @@ class Player {
         insured = insurable * a.perUnit;
       } else {
         withSurrender = std::max(withSurrender, a.perUnit);
-        if (a.action == Action::Split) split = a.perUnit;
         if (a.action != Action::Surrender && a.action != Action::Split)
           without = std::max(without, a.perUnit);
       }
     }
-    if (offered && insurable > 0 && insured + std::max(without, split + insured) > withSurrender) {
+    if (offered && insurable > 0 && s.canSplit) {
+      const double second = std::nearbyint(s.firstStake);
+      splitInsured =
+          advisor_.splitPair(s.shoe, s.first.hard / 2,
+                             {s.up, s.firstStake, s.firstStake * 2, second, second * 2, insurance, false}) /
+          s.firstStake;
+    }
+    if (offered && insurable > 0 && std::max(insured + without, splitInsured) > withSurrender) {
       best = Action::Insurance;
     }
     chosen_.emplace(key, best);
@@ -265,6 +274,13 @@ int main(int argc, char** argv) {
   std::printf("\nhouse edge: advisor %+.5f, %ld deals %+.5f (standard error %.5f), z %+.2f\n", edge, deals,
               -played.mean(), played.error(), z);
   if (std::fabs(z) > 4) missed = true;
+  if (std::getenv("ADVISOR_EXACT_SPLIT_EDGE")) {
+    game::advisor::Advisor exact;
+    exact.useExactSplits(true);
+    const double exactEdge = exact.houseEdge();
+    std::printf("house edge with the exact split form %+.6f, z %+.2f\n", exactEdge,
+                (-played.mean() - exactEdge) / played.error());
+  }
   std::printf("%.0f s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   return missed ? 1 : 0;
 }
