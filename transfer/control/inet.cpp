@@ -456,6 +456,7 @@ void Inet::lane(int index) {
       // A server that refused a connection counts them: one kept open here
       // could keep out the worker's own when it has to connect again.
       std::lock_guard lock(s.mutex);
+      if (s.stopping) return;
       close = s.batch.generation == seen && s.batch.refusalSeen;
     }
     if (close && session) {
