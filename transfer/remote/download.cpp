@@ -69,6 +69,8 @@ class Download {
       }
     }
     files_.flush();
+    // The walk over the list ends at its last entry, whichever file the batch waited for last.
+    if (entryCount_ > 0 && entryCount_ - 1 < f_.List1.listCount()) f_.List1.listIndex = entryCount_ - 1;
     clearFileProgress(f_);
     report_.close(blanks_ == 0 ? ""
                                : platform::signedForm(blanks_) +
@@ -123,7 +125,7 @@ class Download {
       });
     }
     files_.send(url_, shown, "GET " + remoteDir + name + " " + localDir + "/" + name, local.string(), size,
-                [local, facts] { takeRemoteTime(local, facts); });
+                shownAs.empty() ? f_.List1.listIndex : -1, [local, facts] { takeRemoteTime(local, facts); });
   }
 
   // A file the bar's count and bytes take in: blank names are never fetched.

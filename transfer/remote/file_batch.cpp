@@ -9,17 +9,17 @@
 namespace transfer {
 
 void FileBatch::send(const std::string& url, const std::string& shown, const std::string& operation,
-                     const std::string& target, std::optional<long long> size,
+                     const std::string& target, std::optional<long long> size, int listIndex,
                      std::function<void()> arrived) {
   if (!targets_.insert(target).second) {
     flush();
     targets_.insert(target);
   }
-  items_.push_back({url, shown, operation, size, {}, std::move(arrived)});
+  items_.push_back({url, shown, operation, size, listIndex, {}, std::move(arrived)});
 }
 
 void FileBatch::decided(std::function<void()> settle) {
-  items_.push_back({{}, {}, {}, std::nullopt, std::move(settle), {}});
+  items_.push_back({{}, {}, {}, std::nullopt, -1, std::move(settle), {}});
 }
 
 // After a file failed the control starts no more of the batch, so that its
@@ -82,6 +82,8 @@ bool FileBatch::runBatch(const std::vector<Item>& items, std::size_t from,
     const std::size_t open = std::min(tally.firstOpen, sent.size() - 1);
     shown.done = file_.done + static_cast<int>(open);
     shown.name = items[sent[open]].shown;
+    if (const int row = items[sent[open]].listIndex; row >= 0 && row < f_.List1.listCount())
+      f_.List1.listIndex = row;
     const long long moved = open < tally.moved.size() ? tally.moved[open] : 0;
     showFileProgress(f_, shown, moved, sizes[open].value_or(0));
     // Each file's end, or Esc, ends the wait.

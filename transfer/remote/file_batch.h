@@ -27,9 +27,12 @@ class FileBatch {
 
   // The file `shown` (as the report names it) of `size`, moved by
   // `operation` to `target`; `arrived` runs once it is there. Files with one
-  // target never move at once: the later waits for the earlier.
+  // target never move at once: the later waits for the earlier. While it is
+  // the first file not yet ended, entry `listIndex` of List1 is the current
+  // one (none for -1).
   void send(const std::string& url, const std::string& shown, const std::string& operation,
-            const std::string& target, std::optional<long long> size, std::function<void()> arrived = {});
+            const std::string& target, std::optional<long long> size, int listIndex,
+            std::function<void()> arrived = {});
   // A file's end decided without a request; `settle` runs in its turn.
   void decided(std::function<void()> settle);
   // Runs every file handed over and settles each in turn.
@@ -41,6 +44,7 @@ class FileBatch {
     std::string shown;
     std::string operation;  // empty: `settle` tells the end
     std::optional<long long> size;
+    int listIndex = -1;
     std::function<void()> settle;
     std::function<void()> arrived;
   };

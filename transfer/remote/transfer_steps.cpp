@@ -104,13 +104,6 @@ RequestResult runRequest(FtpWindow& f, const std::string& url, const std::string
   }
 }
 
-double requestShare(const FtpWindow& f) {
-  const long long expected = f.Inet1->BytesToTransfer();
-  if (expected <= 0) return 0;
-  return std::clamp(static_cast<double>(f.Inet1->BytesTransferred()) / static_cast<double>(expected), 0.0,
-                    1.0);
-}
-
 std::string readListing(FtpWindow& f) {
   std::string listing;
   try {

@@ -70,10 +70,6 @@ struct FailedAttempt {
 [[nodiscard]] RequestResult runRequest(FtpWindow& f, const std::string& url, const std::string& operation,
                                        const Trap& trap, const FailedAttempt* earlier = nullptr);
 
-// The share of its bytes the running (or last) request has moved, 0 to 1; 0
-// while the size is not known.
-double requestShare(const FtpWindow& f);
-
 // Everything the control holds of the last DIR's listing.
 std::string readListing(FtpWindow& f);
 

@@ -141,7 +141,8 @@ void sendFiles(FtpWindow& f, const std::vector<ChosenFile>& files) {
       });
       continue;
     }
-    batch.send(url, name, "PUT " + source.folder + "/" + name + " " + remotePath + name, name, size);
+    batch.send(url, name, "PUT " + source.folder + "/" + name + " " + remotePath + name, name, size,
+               source.listIndex);
   }
   batch.flush();
   if (report.endsAtOnce()) return;
