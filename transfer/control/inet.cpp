@@ -476,6 +476,7 @@ void Inet::lane(int index) {
 // is the last thing a waiting handler hears of it.
 void Inet::endBatch(std::unique_lock<std::mutex>& lock) {
   shared_->endBatch();
+  if (shared_->stopping) return;
   if (post_) return notify(kStateResponseCompleted);
   lock.unlock();
   notify(kStateResponseCompleted);
@@ -578,7 +579,7 @@ void Inet::takePart(int index, Requests* requests, const TransferError* broken, 
     s.wake.notify_all();
     // Posted with the mutex held, so no file's report can come after the
     // batch's own end; without a poster the state is told at the end only.
-    if (post_) notify(failure ? kStateError : kStateResponseCompleted);
+    if (post_ && !s.stopping) notify(failure ? kStateError : kStateResponseCompleted);
   }
 }
 

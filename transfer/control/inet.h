@@ -107,7 +107,8 @@ class Inet {
   // takes no more) leaves its file to the others; only when no other is left
   // does the file fail. After a file fails no further file starts (those
   // under way end), so that the caller can deal with the failure before the
-  // rest. StateChanged reports the end of each file, and of the batch;
+  // rest. StateChanged reports the end of each file (when there is a Post),
+  // and of the batch;
   // Cancel ends every file under way. StillExecuting holds until every file
   // has ended or will not start.
   void ExecuteBatch(const std::string& url, const std::vector<std::string>& operations);
