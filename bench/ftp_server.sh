@@ -4,13 +4,14 @@
 # one virtual user (bench / bench-secret), and prints its process id.
 #   bench/ftp_server.sh ROOT PORT STATE_FOLDER [tls]
 # With "tls" the server demands TLS on the control and data connections,
-# with a self-signed certificate made here.
+# with a self-signed certificate made here. FTP_PER_IP (20 unless set) is
+# how many connections one address may hold; 1 keeps a client to one.
 # Must run as root (pure-ftpd drops to the virtual user's uid for each
 # session). Listings are allowed up to 2,000,000 names.
 # pure-pw stores argon2id hashes, which cost seconds of CPU per login and
 # would sit in every figure; a SHA-512 crypt hash costs a few milliseconds.
 set -eu
-root=$1 port=$2 state=$3 mode=${4:-plain}
+root=$1 port=$2 state=$3 mode=${4:-plain} per_ip=${FTP_PER_IP:-20}
 mkdir -p "$root" "$state"
 chown -R nobody:nogroup "$root"
 rm -f "$state/passwd" "$state/users.pdb" "$state/pure-ftpd.pid"
@@ -27,7 +28,7 @@ if [ "$mode" = tls ]; then
   tls="-Y 3 -2 $state/server.pem"
 fi
 # shellcheck disable=SC2086
-pure-ftpd -l "puredb:$state/users.pdb" -S "127.0.0.1,$port" -E -A -u 100 -L 2000000:20 -c 20 -C 20 \
+pure-ftpd -l "puredb:$state/users.pdb" -S "127.0.0.1,$port" -E -A -u 100 -L 2000000:20 -c 20 -C "$per_ip" \
   -g "$state/pure-ftpd.pid" -B $tls
 for _ in 1 2 3 4 5 6 7 8 9 10; do
   [ -s "$state/pure-ftpd.pid" ] && break

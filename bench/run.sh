@@ -31,11 +31,12 @@ shm=/dev/shm
 [ -d "$shm" ] && [ -w "$shm" ] || shm=${TMPDIR:-/tmp}
 work=$(mktemp -d "$shm/quillmere-bench.XXXXXX")
 server_pid=""
+one_pid=""
 tls_pid=""
 sftp_pid=""
 xvfb_pid=""
 cleanup() {
-  for pid in $server_pid $tls_pid $sftp_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
+  for pid in $server_pid $one_pid $tls_pid $sftp_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -107,6 +108,10 @@ fi
 
 port=$(free_port)
 server_pid=$("$here/ftp_server.sh" "$root" "$port" "$work/ftp-state")
+# The same files from a server that takes one connection from an address:
+# ours on one connection, as the one-connection floor is.
+one_port=$(free_port)
+one_pid=$(FTP_PER_IP=1 "$here/ftp_server.sh" "$root" "$one_port" "$work/ftp-one-state")
 tls_port=$(free_port)
 tls_pid=$("$here/ftp_server.sh" "$root" "$tls_port" "$work/ftps-state" tls)
 user=bench
@@ -223,6 +228,8 @@ peer_ftplib_get() { /usr/bin/python3 "$here/ftplib_floor.py" "$port" "$user" "$p
 peer_ftplib_put() { /usr/bin/python3 "$here/ftplib_floor.py" "$port" "$user" "$password" put up "$work/put-many"; }
 peer_lftp_get() (cd "$get" && lftp -u "$user,$password" -p "$port" -e "$lftp_one; cd many; mget *; quit" 127.0.0.1)
 peer_lftp_put() (cd "$work/put-many" && lftp -u "$user,$password" -p "$port" -e "$lftp_one; cd up; mput *; quit" 127.0.0.1)
+peer_lftp4_get() { lftp -u "$user,$password" -p "$port" -e "set xfer:clobber on; mirror -P 4 many $get; quit" 127.0.0.1; }
+peer_lftp4_put() { lftp -u "$user,$password" -p "$port" -e "set xfer:clobber on; mirror -R -P 4 $work/put-many up; quit" 127.0.0.1; }
 peer_lftp_tls_get() (cd "$get" && lftp -u "$user,$password" -p "$tls_port" -e "$lftp_tls; $lftp_one; cd many; mget *; quit" 127.0.0.1)
 peer_wget_tree() (cd "$get" && wget -q -r -nH -l inf "$url/tree/")
 peer_wget_tree100k() (cd "$get" && wget -q -r -nH -l inf "$url/tree100k/")
@@ -237,8 +244,11 @@ log "Transfers ($runs runs each)"
 mkdir -p "$work/big-copy"
 row get-big "$port" get-big "$get" "$get" "$root/big" "$get" -- big one.bin -- curl peer_curl_get loopback peer_loop_get
 row put-big "$port" put-big "$root/big" "$root/up" "$root/big" "$root/up" -- up one.bin -- curl peer_curl_put loopback peer_loop_put
-row get-all "$port" get-all "$get" "$get" "$root/many" "$get" -- many -- lftp peer_lftp_get
-row put-all "$port" put-all "$work/put-many" "$root/up" "$work/put-many" "$root/up" -- up -- lftp peer_lftp_put
+row get-all "$port" get-all "$get" "$get" "$root/many" "$get" -- many -- lftp peer_lftp_get lftp4 peer_lftp4_get
+row put-all "$port" put-all "$work/put-many" "$root/up" "$work/put-many" "$root/up" -- up -- lftp peer_lftp_put \
+  lftp4 peer_lftp4_put
+row get-all-one "$one_port" get-all "$get" "$get" "$root/many" "$get" -- many --
+row put-all-one "$one_port" put-all "$work/put-many" "$root/up" "$work/put-many" "$root/up" -- up --
 floor_get=() floor_put=()
 for ((i = 1; i <= runs; i++)); do
   clear_folder "$get"
@@ -398,6 +408,8 @@ get_big_loop=$(us_s "$(f get-big.loopback)")
 put_big_loop=$(us_s "$(f put-big.loopback)")
 get_all_lftp=$(peer_work get-all.lftp lftp_login_us)
 put_all_lftp=$(peer_work put-all.lftp lftp_login_us)
+get_all_lftp4=$(peer_work get-all.lftp4 lftp_login_us)
+put_all_lftp4=$(peer_work put-all.lftp4 lftp_login_us)
 tls_big_curl=$(peer_work tls-get-big.curl curl_tls_login_us)
 tls_all_lftp=$(peer_work tls-get-all.lftp lftp_tls_login_us)
 sftp_get_big=$(peer_work sftp-get-big.sftp sftp_login_us)
@@ -418,10 +430,12 @@ r_put_curl=$(ratio "$put_big_curl" "$(f put-big.window)")
 r_put_loop=$(ratio "$put_big_loop" "$(f put-big.window)")
 r_tls_big=$(ratio "$tls_big_curl" "$(f tls-get-big.window)")
 # Time ratios: ours over the limit.
-r_get_all=$(ratio "$(f get-all.window)" "$(f get-all.ftplib)")
-r_put_all=$(ratio "$(f put-all.window)" "$(f put-all.ftplib)")
-r_get_all_lftp=$(ratio "$(f get-all.window)" "$get_all_lftp")
-r_put_all_lftp=$(ratio "$(f put-all.window)" "$put_all_lftp")
+r_get_all=$(ratio "$(f get-all-one.window)" "$(f get-all.ftplib)")
+r_put_all=$(ratio "$(f put-all-one.window)" "$(f put-all.ftplib)")
+r_get_all_lftp=$(ratio "$(f get-all-one.window)" "$get_all_lftp")
+r_put_all_lftp=$(ratio "$(f put-all-one.window)" "$put_all_lftp")
+r_get_all_lftp4=$(ratio "$(f get-all.window)" "$get_all_lftp4")
+r_put_all_lftp4=$(ratio "$(f put-all.window)" "$put_all_lftp4")
 r_tls_all=$(ratio "$(f tls-get-all.window)" "$tls_all_lftp")
 r_tree=$(ratio "$(f tree.window)" "$tree_wget")
 r_list=$(ratio "$(f list.window)" "$list_lftp")
@@ -497,8 +511,10 @@ floor beside it. After every run of ours and of every peer the copy is compared 
 |---|---|---|---|---|---|---|
 | 1 GiB download | $(s3 "$(f get-big.window)") s | $(s3 "$(f get-big.headless)") s | curl: $(s3 "$get_big_curl") s; loopback copy: $(s3 "$get_big_loop") s | $r_get_curl x curl's throughput, $r_get_loop x the loopback limit | >= 1.1 x curl, >= 0.9 x loopback | $v_get_big |
 | 1 GiB upload | $(s3 "$(f put-big.window)") s | $(s3 "$(f put-big.headless)") s | curl -T: $(s3 "$put_big_curl") s; loopback copy: $(s3 "$put_big_loop") s | $r_put_curl x curl's throughput, $r_put_loop x the loopback limit | >= 1.1 x curl, >= 0.9 x loopback | $v_put_big |
-| 1,000 files of 4 KiB, download, one click | $(s3 "$(f get-all.window)") s | $(s3 "$(f get-all.headless)") s | ftplib loop (one connection): $(s3 "$(f get-all.ftplib)") s; lftp mget: $(s3 "$get_all_lftp") s | $r_get_all x the ftplib floor ($r_get_all_lftp x lftp) | <= 1.15 x the floor | $(verdict "$r_get_all" 1.15) |
-| 1,000 files of 4 KiB, upload, one click | $(s3 "$(f put-all.window)") s | $(s3 "$(f put-all.headless)") s | ftplib loop (one connection): $(s3 "$(f put-all.ftplib)") s; lftp mput: $(s3 "$put_all_lftp") s | $r_put_all x the ftplib floor ($r_put_all_lftp x lftp) | <= 1.15 x the floor | $(verdict "$r_put_all" 1.15) |
+| 1,000 files of 4 KiB, download, one click, one connection (the server takes one) | $(s3 "$(f get-all-one.window)") s | $(s3 "$(f get-all-one.headless)") s | ftplib loop (one connection): $(s3 "$(f get-all.ftplib)") s; lftp mget: $(s3 "$get_all_lftp") s | $r_get_all x the ftplib floor ($r_get_all_lftp x lftp) | <= 1.15 x the floor | $(verdict "$r_get_all" 1.15) |
+| 1,000 files of 4 KiB, upload, one click, one connection (the server takes one) | $(s3 "$(f put-all-one.window)") s | $(s3 "$(f put-all-one.headless)") s | ftplib loop (one connection): $(s3 "$(f put-all.ftplib)") s; lftp mput: $(s3 "$put_all_lftp") s | $r_put_all x the ftplib floor ($r_put_all_lftp x lftp) | <= 1.15 x the floor | $(verdict "$r_put_all" 1.15) |
+| 1,000 files of 4 KiB, download, one click, up to 4 connections | $(s3 "$(f get-all.window)") s | $(s3 "$(f get-all.headless)") s | lftp mirror -P 4: $(s3 "$get_all_lftp4") s | $r_get_all_lftp4 x lftp's time | <= 1.0 x | $(verdict "$r_get_all_lftp4" 1.0) |
+| 1,000 files of 4 KiB, upload, one click, up to 4 connections | $(s3 "$(f put-all.window)") s | $(s3 "$(f put-all.headless)") s | lftp mirror -R -P 4: $(s3 "$put_all_lftp4") s | $r_put_all_lftp4 x lftp's time | <= 1.0 x | $(verdict "$r_put_all_lftp4" 1.0) |
 | 10,000 files of 1 KiB in 100 folders, one click on the folder | $(s3 "$(f tree.window)") s | $(s3 "$(f tree.headless)") s | wget -r: $(s3 "$tree_wget") s | $r_tree x wget's time | <= 1.0 x | $(verdict "$r_tree" 1.0) |
 $tree100k_row
 | listing 100,000 names, the click after login | $(s3 "$(f list.window)") s | | lftp nlist: $(s3 "$list_lftp") s | $r_list x lftp's time | <= 1.0 x | $(verdict "$r_list" 1.0) |
@@ -508,7 +524,6 @@ $tree100k_row
 | SFTP: 1 GiB upload | $(s3 "$(f sftp-put-big.window)") s | $(s3 "$(f sftp-put-big.headless)") s | sftp: $(s3 "$sftp_put_big") s | $r_sftp_put_big x sftp's throughput | >= 0.9 x | $(verdict_at_least "$r_sftp_put_big" 0.9) |
 | SFTP: 1,000 files of 4 KiB, download, one click | $(s3 "$(f sftp-get-all.window)") s | $(s3 "$(f sftp-get-all.headless)") s | sftp -b: $(s3 "$sftp_get_all") s | $r_sftp_get_all x sftp's time | <= 1.5 x | $(verdict "$r_sftp_get_all" 1.5) |
 | SFTP: 1,000 files of 4 KiB, upload, one click | $(s3 "$(f sftp-put-all.window)") s | $(s3 "$(f sftp-put-all.headless)") s | sftp -b: $(s3 "$sftp_put_all") s | $r_sftp_put_all x sftp's time | <= 1.5 x | $(verdict "$r_sftp_put_all" 1.5) |
-| parallel transfers on up to 4 connections | not built | | lftp mirror -P 4 | | <= 1.0 x | not built |
 
 ## Lists (the FTP form, headless, and its Qt list)
 

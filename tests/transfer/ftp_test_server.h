@@ -40,6 +40,7 @@ struct FtpServerOptions {
   bool mlsdLinks = false;     // MLSD tells links as "type=OS.unix=slink:TARGET", unfollowed
   bool resolveLinks = false;  // CWD resolves links, so PWD names where a link leads
   long cutAfterBytes = 0;     // each file sent or kept only up to here, answered 226 all the same
+  int maxConsPerIp = 0;       // control connections beyond this many are answered 421 and logged "refused"
 };
 
 class FtpTestServer {
@@ -118,6 +119,10 @@ class FtpTestServer {
       args.push_back("--cut-after");
       args.push_back(std::to_string(options.cutAfterBytes));
     }
+    if (options.maxConsPerIp > 0) {
+      args.push_back("--max-cons-per-ip");
+      args.push_back(std::to_string(options.maxConsPerIp));
+    }
     if (options.exitAtRetr > 0) {
       args.push_back("--exit-at-retr");
       args.push_back(std::to_string(options.exitAtRetr));
@@ -146,7 +151,7 @@ class FtpTestServer {
     return false;
   }
 
-  // "connect" per control connection and "quit" per QUIT (and with
+  // "connect" per control connection, "refused" per one refused, and "quit" per QUIT (and with
   // logTransfers "size NAME", "retr NAME" and "stor NAME"), in order.
   std::vector<std::string> events() const {
     std::vector<std::string> lines;

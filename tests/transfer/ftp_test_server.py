@@ -23,7 +23,9 @@ server speaks TLS: AUTH TLS offered, demanded before USER, or from the first
 byte. With --log-logins it logs "auth" and "user" lines in the order they came.
 With --cut-after N every download sends, and every upload keeps, only the
 first N bytes of the file, and the server still answers 226: a server that
-ends a transfer short and calls it whole.
+ends a transfer short and calls it whole. With --max-cons-per-ip N a control
+connection beyond N from one address is answered "421 Too many connections
+from the same IP address." and closed, and logged "refused", not "connect".
 """
 
 import argparse
@@ -86,6 +88,8 @@ def main():
     parser.add_argument("--cert", help="the server's key and certificate, PEM")
     parser.add_argument("--cut-after", type=int, default=0,
                         help="send and keep only this many bytes of each file, answering 226")
+    parser.add_argument("--max-cons-per-ip", type=int, default=0,
+                        help="refuse control connections beyond this many from one address")
     args = parser.parse_args()
     retrs = [0]
 
@@ -111,6 +115,10 @@ def main():
             if args.tls == "implicit":
                 self.secure_connection(self.ssl_context)
             super().handle()
+
+        def handle_max_cons_per_ip(self):
+            events.write("refused\n")
+            return super().handle_max_cons_per_ip()
 
         def ftp_QUIT(self, line):
             events.write("quit\n")
@@ -271,6 +279,7 @@ def main():
         Handler.dtp_handler = Stalling
 
     server = FTPServer(("127.0.0.1", 0), Handler)
+    server.max_cons_per_ip = args.max_cons_per_ip
     print(server.address[1], flush=True)
 
     def exit_when_parent_goes():

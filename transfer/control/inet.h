@@ -5,13 +5,16 @@
 // Internet Transfer Control: Execute starts a request on one worker thread and
 // returns at once; StateChanged reports the end through the UI thread; the
 // listing of a DIR is read back with GetChunk. A failed request's error is
-// raised once, by the next Execute or GetChunk.
+// raised once, by the next Execute or GetChunk. ExecuteBatch runs the files
+// of a folder on a few connections at once, each with a thread of its own.
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,8 +27,42 @@
 
 namespace transfer {
 
+class Requests;
+struct Job;
+struct Operation;
+
 constexpr int kStateError = 11;              // the request failed
 constexpr int kStateResponseCompleted = 12;  // the request succeeded
+
+// The most connections a batch runs on, the worker's own among them.
+constexpr int kConnections = 4;
+
+enum class BatchFileState {
+  Waiting,     // not started yet
+  Running,     // under way
+  Arrived,     // moved whole
+  Failed,      // failed or cancelled; nothing of it was kept
+  NotStarted,  // the batch ended first: after a failure, or a cancel
+};
+
+// One file of a batch.
+struct BatchFile {
+  BatchFileState state = BatchFileState::Waiting;
+  long long moved = 0;  // once ended: the bytes it moved
+  // Failed: as Execute's error would have told it.
+  int error = 0;
+  std::string description;
+  std::string reason;
+  std::optional<transfer::RefusedCertificate> refusedCertificate;
+  std::optional<transfer::RefusedHostKey> refusedHostKey;
+};
+
+// A running batch as a progress display needs it.
+struct BatchTally {
+  std::vector<long long> moved;  // each file's bytes so far
+  int ended = 0;                 // files arrived or failed
+  std::size_t firstOpen = 0;     // the first file, in the order given, not ended yet
+};
 
 class Inet {
  public:
@@ -62,6 +99,23 @@ class Inet {
   // request runs, and the failed request's error (once).
   std::string GetChunk(long size, int dataType);
 
+  // "GET remote local" or "PUT local remote" operations, at least one, on the
+  // server of `url`, run on up to kConnections connections at once: the
+  // worker's own, and more opened for the batch and kept for the next.
+  // Returns at once; throws as Execute does, and kBadRequest for any other
+  // operation, and then starts nothing. A connection the server refuses (it
+  // takes no more) leaves its file to the others; only when no other is left
+  // does the file fail. After a file fails no further file starts (those
+  // under way end), so that the caller can deal with the failure before the
+  // rest. StateChanged reports the end of each file (when there is a Post),
+  // and of the batch;
+  // Cancel ends every file under way. StillExecuting holds until every file
+  // has ended or will not start.
+  void ExecuteBatch(const std::string& url, const std::vector<std::string>& operations);
+  // The files of the running (or last) batch, in the order given.
+  std::vector<BatchFile> BatchFiles() const;
+  transfer::BatchTally BatchTally() const;
+
   bool StillExecuting() const;
 
   // Set when the last request was refused for the server's certificate: what
@@ -79,10 +133,9 @@ class Inet {
   // server told for each, once it has ended; GetChunk's text names the same
   // entries.
   std::vector<ListingEntry> ListedEntries() const;
-  // Ends the running request at once (within a few milliseconds on a local
-  // network), as a failure; a download's partial file is removed and an older
-  // file of its name kept. Nothing when no request runs; the next Execute
-  // starts afresh.
+  // Ends the running request, or every file of a batch under way, at once
+  // (within a few milliseconds on a local network), as a failure; a download's partial file is removed and an
+  // older file of its name kept. Nothing when no request runs; the next Execute starts afresh.
   void Cancel();
 
   // The bytes the running (or last) request has moved so far, and all it
@@ -102,12 +155,21 @@ class Inet {
  private:
   struct Shared;
   void work();
+  // An extra connection of the batches: its own session on its own thread.
+  void lane(int index);
+  // Runs files of the current batch on connection `index` until none is left
+  // to start. `requests` is null when its session could not be made;
+  // `connected`, for a connection opened for batches, whether it is logged in.
+  void takePart(int index, Requests* requests, const TransferError* broken, bool* connected);
   void notify(int state);
+  void endBatch(std::unique_lock<std::mutex>& lock);
+  void fillJob(Job& job, Operation operation, const Shared& s) const;
 
   Post post_;
   std::shared_ptr<std::atomic<bool>> alive_;
   std::unique_ptr<Shared> shared_;
   std::thread worker_;
+  std::vector<std::thread> lanes_;
 };
 
 }  // namespace transfer

@@ -163,7 +163,28 @@ std::optional<long long> sizeOfReply(std::string_view reply) {
 
 }  // namespace
 
+void ListedSizes::keep(const std::string& folder, const std::vector<ListingEntry>& entries) {
+  std::lock_guard lock(mutex_);
+  if (sizes_.size() >= kFoldersWithSizes) sizes_.clear();
+  auto& sizes = sizes_[folder];
+  sizes.clear();
+  for (const ListingEntry& entry : entries) {
+    // A link's listed size is the link's own, not its target's.
+    if (entry.facts.size && !entry.isDirectory && !entry.isLink) sizes.emplace(entry.name, *entry.facts.size);
+  }
+}
+
+std::optional<long long> ListedSizes::find(const std::string& folder, const std::string& name) const {
+  std::lock_guard lock(mutex_);
+  const auto kept = sizes_.find(folder);
+  if (kept == sizes_.end()) return std::nullopt;
+  const auto file = kept->second.find(name);
+  if (file == kept->second.end()) return std::nullopt;
+  return file->second;
+}
+
 RequestOutcome Requests::run(const Job& job) {
+  connectionRefused_ = false;
   switch (job.operation.kind) {
     case Operation::Kind::Dir:
       return job.address.encryption == Encryption::Ssh ? listSftp(job) : list(job);
@@ -177,6 +198,17 @@ RequestOutcome Requests::run(const Job& job) {
       break;
   }
   return {};
+}
+
+void Requests::connect(const Job& job) {
+  connectionRefused_ = false;
+  if (job.address.encryption == Encryption::Ssh) return;
+  Job probe = job;
+  probe.url = job.url.substr(0, job.url.rfind('/') + 1);
+  configure(probe);
+  session_.set(CURLOPT_NOBODY, 1L);
+  const CURLcode code = perform(probe);
+  if (code != CURLE_OK) throw failure(code);
 }
 
 void Requests::configure(const Job& job, long long expected) {
@@ -228,11 +260,28 @@ void Requests::configure(const Job& job, long long expected) {
     watchdog_.start(job.stallTimeout, expected);
 }
 
+// Nothing of the file was asked for yet: the connection or the login failed
+// in a way a server full of connections shows. A certificate or host key
+// refused is the user's question, never a full server.
+void Requests::noteRefusal(CURLcode code) {
+  const bool hangUp = code == CURLE_COULDNT_CONNECT || code == CURLE_WEIRD_SERVER_REPLY ||
+                      code == CURLE_LOGIN_DENIED || code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR ||
+                      code == CURLE_SEND_ERROR || code == CURLE_SSL_CONNECT_ERROR || code == CURLE_SSH;
+  // libcurl reads an FTP server's 421 as a time-out.
+  connectionRefused_ = code != CURLE_OK && code != CURLE_ABORTED_BY_CALLBACK && !refused_ &&
+                       !refusedHostKey_ && !session_.transferStarted() &&
+                       (hangUp || session_.responseCode() == 421);
+}
+
 CURLcode Requests::perform(const Job& job) {
   refused_.reset();
   refusedHostKey_.reset();
   capture_.clear();
-  if (ssh_) return performSsh(job);
+  if (ssh_) {
+    const CURLcode code = performSsh(job);
+    noteRefusal(code);
+    return code;
+  }
   const CURLcode code = session_.perform(cancel_);
   // Data connections are protected exactly when the control connection is.
   // A request on the kept control connection that opened no connection at
@@ -247,6 +296,7 @@ CURLcode Requests::perform(const Job& job) {
     refused_ = RefusedCertificate{server_, *capture_.last(), job.trustedKeys.contains(server_)};
     encrypted_ = false;
   }
+  noteRefusal(code);
   return code;
 }
 
@@ -343,21 +393,11 @@ std::optional<std::string> Requests::entryFolderUrl(const Job& job, const std::s
 }
 
 void Requests::keepSizes(const Job& job, const std::vector<ListingEntry>& entries) {
-  if (listedSizes_.size() >= kFoldersWithSizes) listedSizes_.clear();
-  auto& sizes = listedSizes_[folderKey(job.url, job.port)];
-  sizes.clear();
-  for (const ListingEntry& entry : entries) {
-    // A link's listed size is the link's own, not its target's.
-    if (entry.facts.size && !entry.isDirectory && !entry.isLink) sizes.emplace(entry.name, *entry.facts.size);
-  }
+  listedSizes_.keep(folderKey(job.url, job.port), entries);
 }
 
 std::optional<long long> Requests::listedSize(const Job& job) const {
-  const auto folder = listedSizes_.find(folderKey(job.url, job.port));
-  if (folder == listedSizes_.end()) return std::nullopt;
-  const auto file = folder->second.find(fileNameOf(job.operation.remotePath));
-  if (file == folder->second.end()) return std::nullopt;
-  return file->second;
+  return listedSizes_.find(folderKey(job.url, job.port), fileNameOf(job.operation.remotePath));
 }
 
 // SIZE alone: libcurl asks it for a request without a body.

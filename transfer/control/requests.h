@@ -2,10 +2,11 @@
 #pragma once
 
 // One request of the transfer control as the worker runs it: a listing, a
-// download or an upload on the worker's one libcurl session.
+// download or an upload on one of the control's libcurl sessions.
 
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -49,14 +50,30 @@ struct RequestOutcome {
   std::vector<ListingEntry> entries;  // the listing's entries with their facts
 };
 
-// Runs requests on the worker's one session, so the server's connection is reused.
+// File sizes from the listings, by the folder's URL and port, then by name:
+// a folder is listed on one connection and its files fetched on several.
+class ListedSizes {
+ public:
+  void keep(const std::string& folder, const std::vector<ListingEntry>& entries);
+  std::optional<long long> find(const std::string& folder, const std::string& name) const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::map<std::string, std::unordered_map<std::string, long long>> sizes_;
+};
+
+// Runs requests on one session, so the server's connection is reused.
 class Requests {
  public:
-  Requests(CurlSession& session, const std::atomic<bool>& cancel, ByteCounts& counts)
-      : session_(session), cancel_(cancel), watchdog_(session, cancel, counts) {}
+  Requests(CurlSession& session, const std::atomic<bool>& cancel, ByteCounts& counts, ListedSizes& sizes)
+      : session_(session), cancel_(cancel), watchdog_(session, cancel, counts), listedSizes_(sizes) {}
 
   // Only a DIR fills the outcome.
   RequestOutcome run(const Job& job);
+  // Logs in and enters the folder of the job's file, moving nothing: a
+  // connection opened for a batch proves itself before it takes a file.
+  // Over SSH nothing is sent. Throws the failure.
+  void connect(const Job& job);
 
   // Set when the last request was refused for the server's certificate.
   const std::optional<RefusedCertificate>& refused() const { return refused_; }
@@ -64,6 +81,11 @@ class Requests {
   const std::optional<RefusedHostKey>& refusedHostKey() const { return refusedHostKey_; }
   // Whether the connection the last request used was protected by TLS or SSH.
   bool encrypted() const { return encrypted_; }
+  // Whether the last request failed while this session was still connecting
+  // or logging in, for a reason that says nothing about the file: a server
+  // that takes no more connections answers 421 ("too many connections"),
+  // hangs up, or refuses the connection outright.
+  bool connectionRefused() const { return connectionRefused_; }
 
  private:
   // `expected` stands for the size libcurl does not learn (a download that
@@ -95,6 +117,7 @@ class Requests {
   // The size the last listing of the file's folder gave it, if any.
   std::optional<long long> listedSize(const Job& job) const;
   void keepSizes(const Job& job, const std::vector<ListingEntry>& entries);
+  void noteRefusal(CURLcode code);
   // The server's answer to SIZE for the job's file; nothing when it gives none.
   std::optional<long long> remoteSize(const Job& job);
 
@@ -112,9 +135,9 @@ class Requests {
   std::optional<RefusedHostKey> refusedHostKey_;
   bool encrypted_ = false;
   std::string server_;  // "host:port" of the request being run
+  bool connectionRefused_ = false;
   std::set<std::string> serversWithoutMlsd_;
-  // File sizes from the listings, by the folder's URL and port, then by name.
-  std::map<std::string, std::unordered_map<std::string, long long>> listedSizes_;
+  ListedSizes& listedSizes_;
 };
 
 }  // namespace transfer

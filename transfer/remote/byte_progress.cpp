@@ -20,6 +20,23 @@ double ByteProgress::share(long long moved, long long expected) const {
   return std::clamp(static_cast<double>(done_ + now) / static_cast<double>(whole), 0.0, 1.0);
 }
 
+double ByteProgress::shareOfBatch(const std::vector<std::optional<long long>>& sizes,
+                                  const std::vector<long long>& moved) const {
+  long long whole = planned_;
+  long long now = done_;
+  for (std::size_t file = 0; file < sizes.size() && file < moved.size(); ++file) {
+    const long long bytes = std::max(moved[file], 0LL);
+    if (sizes[file] && *sizes[file] >= 0) {
+      now += std::min(bytes, *sizes[file]);
+    } else {
+      whole += bytes;
+      now += bytes;
+    }
+  }
+  if (whole <= 0) return 0;
+  return std::clamp(static_cast<double>(now) / static_cast<double>(whole), 0.0, 1.0);
+}
+
 void ByteProgress::finish(long long moved) {
   if (current_) {
     done_ += *current_;

@@ -7,6 +7,7 @@
 // whole as they move, so it neither holds the bar back nor pushes it on.
 
 #include <optional>
+#include <vector>
 
 namespace transfer {
 
@@ -22,6 +23,11 @@ class ByteProgress {
   // The share of the run done, 0 to 1: `moved` bytes of the file under way,
   // of the `expected` the transfer control knows by now (0 when not known).
   double share(long long moved, long long expected) const;
+  // The share of the run done while the files of a batch are under way at
+  // once, none of them started or finished here: `moved` bytes of each, of
+  // the size it was planned with (none when not known).
+  double shareOfBatch(const std::vector<std::optional<long long>>& sizes,
+                      const std::vector<long long>& moved) const;
   // The file under way ended, whether it arrived, failed, was skipped or
   // not tried, after `moved` bytes.
   void finish(long long moved);

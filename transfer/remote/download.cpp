@@ -18,6 +18,7 @@
 #include "transfer/remote/connection_settings.h"
 #include "transfer/remote/entry_facts.h"
 #include "transfer/remote/failure_report.h"
+#include "transfer/remote/file_batch.h"
 #include "transfer/remote/network_drive.h"
 #include "transfer/remote/overwrite_question.h"
 #include "transfer/remote/progress_text.h"
@@ -61,11 +62,16 @@ class Download {
       if (index < f_.List1.listCount()) f_.List1.listIndex = index;
       const std::string& name = entries[static_cast<std::size_t>(index)];
       if (!isSelected(selected, index) || isGoUp(index, name)) continue;
-      if (name.ends_with('/'))
+      if (name.ends_with('/')) {
+        files_.flush();
         fetchFolder(remotePath, name, "", localFolder, 1);
-      else
+      } else {
         fetchFile(remotePath, name, "", localFolder, serverFacts(name));
+      }
     }
+    files_.flush();
+    // The walk over the list ends at its last entry, whichever file the batch waited for last.
+    if (entryCount_ > 0 && entryCount_ - 1 < f_.List1.listCount()) f_.List1.listIndex = entryCount_ - 1;
     clearFileProgress(f_);
     // The blank before the count (signedForm's, once) is the pattern's to keep or drop.
     report_.close(blanks_ == 0
@@ -88,37 +94,42 @@ class Download {
   }
 
   // `shownAs` is the folder path the user knows the entry by, empty at the
-  // top. Once the run has ended, what is left is recorded as not tried.
+  // top. Once the run has ended, what is left is recorded as not tried. The
+  // file goes with the folder's others; each is settled in its turn.
   void fetchFile(const std::string& remoteDir, const std::string& name, const std::string& shownAs,
                  const std::string& localDir, const std::optional<EntryFacts>& facts) {
     if (hasBlank(name)) {
       ++blanks_;
       return;
     }
-    bytes_.start(facts ? facts->size : std::nullopt);
+    const std::optional<long long> size = facts ? facts->size : std::nullopt;
+    const std::string shown = shownAs + name;
     if (!report_.goingOn()) {
-      if (!report_.endsAtOnce()) report_.notTried(shownAs + name);
-      return bytes_.finish(0);
+      return files_.decided([this, shown, size] {
+        bytes_.start(size);
+        if (!report_.endsAtOnce()) report_.notTried(shown);
+        bytes_.finish(0);
+      });
     }
     if (!isSafeRemoteName(name) || name.ends_with('/')) {
-      report_.fail(shownAs + name, platform::translate("text", "not a plain file name"));
-      return bytes_.finish(0);
+      return files_.decided([this, shown, size] {
+        bytes_.start(size);
+        report_.fail(shown, platform::translate("text", "not a plain file name"));
+        bytes_.finish(0);
+      });
     }
     const fs::path local = fs::path(localDir) / name;
-    if (const auto question = newerLocalFile(local, shownAs + name, facts);
+    if (const auto question = newerLocalFile(local, shown, facts);
         question && !overwrite_.replace(*question)) {
-      report_.fail(shownAs + name, platform::translate("text", kSkipped));
-      ++file_.done;
-      return bytes_.finish(0);
+      return files_.decided([this, shown, size] {
+        bytes_.start(size);
+        report_.fail(shown, platform::translate("text", kSkipped));
+        ++file_.done;
+        bytes_.finish(0);
+      });
     }
-    file_.name = shownAs + name;
-    file_.started = f_.steadyNow();
-    const RequestResult result =
-        runRequest(f_, url_, "GET " + remoteDir + name + " " + localDir + "/" + name, trap(true));
-    report_.settle(result, shownAs + name);
-    if (result.end == RequestEnd::Done) takeRemoteTime(local, facts);
-    bytes_.finish(f_.Inet1->BytesTransferred());
-    ++file_.done;
+    files_.send(url_, shown, "GET " + remoteDir + name + " " + localDir + "/" + name, local.string(), size,
+                shownAs.empty() ? f_.List1.listIndex : -1, [local, facts] { takeRemoteTime(local, facts); });
   }
 
   // A file the bar's count and bytes take in: blank names are never fetched.
@@ -145,7 +156,7 @@ class Download {
       return;
     }
     const std::string remoteFolder = remoteChild(remoteDir, entry);
-    const RequestResult listed = runRequest(f_, url_, "DIR " + remoteFolder, trap(false));
+    const RequestResult listed = runRequest(f_, url_, "DIR " + remoteFolder, listingTrap());
     if (listed.end != RequestEnd::Done) return report_.settle(listed, shown);
     if (const std::string first = enteredAs(f_.Inet1->ServerPath(), shown); first != shown) {
       report_.fail(shown,
@@ -176,11 +187,14 @@ class Download {
     for (const std::string& child : children)
       countFile(child, factsOf(child));
     for (const std::string& child : children) {
-      if (child.ends_with('/'))
+      if (child.ends_with('/')) {
+        files_.flush();
         fetchFolder(remoteFolder, child, shown, localDir, level + 1);
-      else
+      } else {
         fetchFile(remoteFolder, child, shown, localDir.string(), factsOf(child));
+      }
     }
+    files_.flush();
   }
 
   // A link to a folder above would have the walk enter the same folders
@@ -202,17 +216,13 @@ class Download {
     return fs::create_directory(folder, error) && !error;
   }
 
-  // The bar moves in the trap, so it advances while each request is awaited,
-  // by the bytes of the selection. The bar's text follows each file.
-  Trap trap(bool aFile) {
-    return {.onError = [this, aFile] { moveBar(aFile); }, .mayRepeat = {}};
-  }
-
-  void moveBar(bool aFile) {
-    const double share =
-        aFile ? bytes_.share(f_.Inet1->BytesTransferred(), f_.Inet1->BytesToTransfer()) : bytes_.share(0, 0);
-    f_.ProgressBar1.progress = std::clamp(static_cast<int>(share * 100), 0, 100);
-    if (aFile) showFileProgress(f_, file_);
+  // The bar stays where the files before left it while a folder is listed.
+  Trap listingTrap() {
+    return {.onError =
+                [this] {
+                  f_.ProgressBar1.progress = std::clamp(static_cast<int>(bytes_.share(0, 0) * 100), 0, 100);
+                },
+            .mayRepeat = {}};
   }
 
   FtpWindow& f_;
@@ -220,6 +230,7 @@ class Download {
   OverwriteQuestion overwrite_;
   FileProgress file_;
   ByteProgress bytes_;
+  FileBatch files_{f_, report_, bytes_, file_};
   std::string url_;
   int blanks_ = 0;
   int entryCount_ = 0;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/remote/progress_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "platform/translation.h"
 #include "transfer/control/inet.h"
 #include "transfer/remote/remote_name.h"
-#include "transfer/remote/transfer_steps.h"
 
 namespace transfer {
 namespace {
@@ -28,11 +28,17 @@ std::string speedText(double bytesPerSecond) {
 }
 
 void showFileProgress(FtpWindow& f, const FileProgress& file) {
+  showFileProgress(f, file, f.Inet1->BytesTransferred(), f.Inet1->BytesToTransfer());
+}
+
+void showFileProgress(FtpWindow& f, const FileProgress& file, long long moved, long long expected) {
   const double seconds = std::chrono::duration<double>(f.steadyNow() - file.started).count();
-  const auto moved = static_cast<double>(f.Inet1->BytesTransferred());
-  const std::string speed = speedText(seconds > 0 ? moved / seconds : 0);
+  const std::string speed = speedText(seconds > 0 ? static_cast<double>(moved) / seconds : 0);
   std::string share;
-  if (f.Inet1->BytesToTransfer() > 0) share = std::to_string(static_cast<int>(requestShare(f) * 100)) + "%, ";
+  if (expected > 0) {
+    const double part = std::clamp(static_cast<double>(moved) / static_cast<double>(expected), 0.0, 1.0);
+    share = std::to_string(static_cast<int>(part * 100)) + "%, ";
+  }
   const std::string done = std::to_string(file.done + 1);
   const std::string total = std::to_string(file.total);
   f.ProgressBar1.caption =

@@ -29,6 +29,10 @@ std::string speedText(double bytesPerSecond);
 // file's size is not known), and its tooltip: the file's name, the same
 // figures and how Esc stops the transfer.
 void showFileProgress(FtpWindow& f, const FileProgress& file);
+// The same for `moved` of `expected` bytes since the file's start (the share
+// left out when `expected` is 0): for files of a batch, several under way at
+// once, `file` names the last started and the figures are the batch's.
+void showFileProgress(FtpWindow& f, const FileProgress& file, long long moved, long long expected);
 
 // Back to the bar without text, its tooltip saying how Esc stops.
 void clearFileProgress(FtpWindow& f);

@@ -49,57 +49,59 @@ std::string addressForMessages(const FtpWindow& f) {
   return typedScheme(f) + login + maskedUserInfo(typedAddress(f));
 }
 
-RequestResult runRequest(FtpWindow& f, const std::string& url, const std::string& operation,
-                         const Trap& trap) {
-  bool sent = false;
+RequestResult runRequest(FtpWindow& f, const std::string& url, const std::string& operation, const Trap& trap,
+                         const FailedAttempt* earlier) {
+  bool sent = earlier != nullptr;
   int repeats = 0;
+  std::optional<FailedAttempt> failed;
+  if (earlier) failed = *earlier;
   while (true) {
-    if (!sent && f.run.stopRequested) return {RequestEnd::Stopped, 0, {}};
-    try {
-      if (!sent) {
-        f.Inet1->Execute(url, operation);
-        sent = true;
+    if (!failed) {
+      if (!sent && f.run.stopRequested) return {RequestEnd::Stopped, 0, {}};
+      try {
+        if (!sent) {
+          f.Inet1->Execute(url, operation);
+          sent = true;
+        }
+        // Raises the busy signal while the request runs, then its failure.
+        f.Inet1->GetChunk(0, kText);
+        return {RequestEnd::Done, 0, {}};
+      } catch (const TransferError& error) {
+        failed = FailedAttempt{error.number, error.reason, f.Inet1->RefusedCertificate(),
+                               f.Inet1->RefusedHostKey()};
       }
-      // Raises the busy signal while the request runs, then its failure.
-      f.Inet1->GetChunk(0, kText);
-      return {RequestEnd::Done, 0, {}};
-    } catch (const TransferError& error) {
-      if (trap.onError) trap.onError();
-      if (error.number == kStillExecuting) {
-        Hold(f, 1);
-        continue;
-      }
-      if (error.number == kBadUrl) return {RequestEnd::BadUrl, error.number, error.reason};
-      if (f.run.stopRequested) return {RequestEnd::Stopped, error.number, error.reason};
-      // A certificate is the user's question, asked once: repeating would
-      // only ask again.
-      if (const auto refused = f.Inet1->RefusedCertificate(); refused && error.number == kCannotConnect) {
-        if (!askToTrust(f, *refused)) return {RequestEnd::Refused, error.number, error.reason};
-        sent = false;
-        continue;
-      }
-      if (const auto refused = f.Inet1->RefusedHostKey(); refused && error.number == kCannotConnect) {
-        if (!askToTrustHostKey(f, *refused)) return {RequestEnd::Refused, error.number, error.reason};
-        sent = false;
-        continue;
-      }
-      if (repeats == kMaxRepeats) return {RequestEnd::Failed, error.number, error.reason};
-      if (trap.mayRepeat && !trap.mayRepeat(error.number))
-        return {RequestEnd::Refused, error.number, error.reason};
-      ++repeats;
-      sent = false;
-      // The failed request's own end event must not cut the wait short.
-      f.host.doEvents();
-      Hold(f, 1);
     }
+    const FailedAttempt error = std::move(*failed);
+    failed.reset();
+    if (trap.onError) trap.onError();
+    if (error.error == kStillExecuting) {
+      Hold(f, 1);
+      continue;
+    }
+    if (error.error == kBadUrl) return {RequestEnd::BadUrl, error.error, error.reason};
+    if (f.run.stopRequested) return {RequestEnd::Stopped, error.error, error.reason};
+    // A certificate is the user's question, asked once: repeating would
+    // only ask again.
+    if (error.refusedCertificate && error.error == kCannotConnect) {
+      if (!askToTrust(f, *error.refusedCertificate)) return {RequestEnd::Refused, error.error, error.reason};
+      sent = false;
+      continue;
+    }
+    if (error.refusedHostKey && error.error == kCannotConnect) {
+      if (!askToTrustHostKey(f, *error.refusedHostKey))
+        return {RequestEnd::Refused, error.error, error.reason};
+      sent = false;
+      continue;
+    }
+    if (repeats == kMaxRepeats) return {RequestEnd::Failed, error.error, error.reason};
+    if (trap.mayRepeat && !trap.mayRepeat(error.error))
+      return {RequestEnd::Refused, error.error, error.reason};
+    ++repeats;
+    sent = false;
+    // The failed request's own end event must not cut the wait short.
+    f.host.doEvents();
+    Hold(f, 1);
   }
-}
-
-double requestShare(const FtpWindow& f) {
-  const long long expected = f.Inet1->BytesToTransfer();
-  if (expected <= 0) return 0;
-  return std::clamp(static_cast<double>(f.Inet1->BytesTransferred()) / static_cast<double>(expected), 0.0,
-                    1.0);
 }
 
 std::string readListing(FtpWindow& f) {

@@ -7,9 +7,12 @@
 // a transfer runs.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "transfer/control/server_certificate.h"
+#include "transfer/control/ssh_host_keys.h"
 #include "transfer/control/transfer_error.h"
 #include "transfer/remote/ftp_window.h"
 
@@ -49,18 +52,23 @@ struct RequestResult {
   std::string reason;  // the last error in a user's words; may be empty
 };
 
+// A first attempt at a request made elsewhere (in a batch) that failed.
+struct FailedAttempt {
+  int error = 0;
+  std::string reason;
+  std::optional<RefusedCertificate> refusedCertificate;
+  std::optional<RefusedHostKey> refusedHostKey;
+};
+
 // Hands the operation to the control and waits until the request has ended.
 // The busy signal waits with Hold(1) and tries again for as long as the
 // request runs (the control's own time-outs end every request); any other
 // error repeats the whole request, one Hold(1) each, at most kMaxRepeats
 // times. Once a stop is requested nothing is sent or repeated, and the
-// running request is awaited, which the stop has cancelled.
+// running request is awaited, which the stop has cancelled. With `earlier`,
+// that attempt counts as the request's first: the trap takes its error.
 [[nodiscard]] RequestResult runRequest(FtpWindow& f, const std::string& url, const std::string& operation,
-                                       const Trap& trap);
-
-// The share of its bytes the running (or last) request has moved, 0 to 1; 0
-// while the size is not known.
-double requestShare(const FtpWindow& f);
+                                       const Trap& trap, const FailedAttempt* earlier = nullptr);
 
 // Everything the control holds of the last DIR's listing.
 std::string readListing(FtpWindow& f);

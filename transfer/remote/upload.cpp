@@ -16,6 +16,7 @@
 #include "transfer/remote/connection_settings.h"
 #include "transfer/remote/entry_facts.h"
 #include "transfer/remote/failure_report.h"
+#include "transfer/remote/file_batch.h"
 #include "transfer/remote/network_drive.h"
 #include "transfer/remote/overwrite_question.h"
 #include "transfer/remote/progress_text.h"
@@ -72,13 +73,6 @@ void sendFiles(FtpWindow& f, const std::vector<ChosenFile>& files) {
       bytes.plan(sizes.back());
     }
   }
-  // The bar moves in the trap, by the bytes of the selection.
-  const auto moveBar = [&] {
-    const double share = bytes.share(f.Inet1->BytesTransferred(), f.Inet1->BytesToTransfer());
-    f.ProgressBar1.progress = std::clamp(static_cast<int>(share * 100), 0, 100);
-    showFileProgress(f, file);
-  };
-  const Trap trap{.onError = moveBar, .mayRepeat = {}};
   std::optional<RemoteFiles> there;
   // A server that cannot be reached, or a bad address, ends the run as the
   // first file's request would, without asking again what was just answered.
@@ -94,6 +88,9 @@ void sendFiles(FtpWindow& f, const std::vector<ChosenFile>& files) {
     }
   }
 
+  // Each file's end is settled in its turn, once the files before it have
+  // gone: several go at once.
+  FileBatch batch(f, report, bytes, file);
   for (std::size_t at = 0; at < files.size(); ++at) {
     const ChosenFile& source = files[at];
     if (source.listIndex >= 0 && source.listIndex < f.List1.listCount()) f.List1.listIndex = source.listIndex;
@@ -101,46 +98,57 @@ void sendFiles(FtpWindow& f, const std::vector<ChosenFile>& files) {
     if (name.ends_with('/')) {
       // Only a dropped folder gets here; the list's folders are not the upload's.
       if (source.listIndex < 0)
-        report.fail(name, platform::translate("text", "a folder; only files are uploaded"));
+        batch.decided([&report, name] {
+          report.fail(name, platform::translate("text", "a folder; only files are uploaded"));
+        });
       continue;
     }
     if (hasBlank(name)) {
       ++blanks;
       continue;
     }
-    bytes.start(sizes[at]);
+    const std::optional<long long> size = sizes[at];
     if (at == settledAt) {
-      bytes.finish(0);
-      ++file.done;
+      batch.decided([&bytes, &file, size] {
+        bytes.start(size);
+        bytes.finish(0);
+        ++file.done;
+      });
       continue;
     }
     // After Esc or an unreachable server the rest is named, not sent.
     if (!report.goingOn()) {
-      if (report.endsAtOnce()) return;
-      report.notTried(name);
-      bytes.finish(0);
+      if (report.endsAtOnce()) break;
+      batch.decided([&report, &bytes, name, size] {
+        bytes.start(size);
+        report.notTried(name);
+        bytes.finish(0);
+      });
       continue;
     }
     if (!isSafeRemoteName(name)) {
-      report.fail(name, platform::translate("text", "not a plain file name"));
-      bytes.finish(0);
+      batch.decided([&report, &bytes, name, size] {
+        bytes.start(size);
+        report.fail(name, platform::translate("text", "not a plain file name"));
+        bytes.finish(0);
+      });
       continue;
     }
     if (const auto found = there ? there->find(name) : RemoteFiles::const_iterator();
         there && found != there->end() && !overwrite.replace(remoteFileThere(name, found->second))) {
-      report.fail(name, platform::translate("text", kSkipped));
-      bytes.finish(0);
-      ++file.done;
+      batch.decided([&report, &bytes, &file, name, size] {
+        bytes.start(size);
+        report.fail(name, platform::translate("text", kSkipped));
+        bytes.finish(0);
+        ++file.done;
+      });
       continue;
     }
-    file.name = name;
-    file.started = f.steadyNow();
-    const RequestResult result =
-        runRequest(f, url, "PUT " + source.folder + "/" + name + " " + remotePath + name, trap);
-    report.settle(result, name);
-    bytes.finish(f.Inet1->BytesTransferred());
-    ++file.done;
+    batch.send(url, name, "PUT " + source.folder + "/" + name + " " + remotePath + name, name, size,
+               source.listIndex);
   }
+  batch.flush();
+  if (report.endsAtOnce()) return;
   clearFileProgress(f);
 
   // The blank before the count (signedForm's, once) is the pattern's to keep or drop.

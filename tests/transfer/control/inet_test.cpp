@@ -496,6 +496,56 @@ INSTANTIATE_TEST_SUITE_P(
                                   "GET a.txt {local}/absent/a.txt", kLocalFileFailed}),
     testing_support::RowName());
 
+// Each file's end is told, then the batch's; after the failed file no
+// further one starts, and one that did not start leaves nothing behind.
+TEST_F(RemoteInetTest, ABatchTellsEachFileAndStopsStartingAfterAFailure) {
+  writeBytes(root_ / "data.bin", binarySample(300));
+  startServer();
+  inet().ExecuteBatch(url(), {"GET a.txt " + local("a.txt"), "GET missing.txt " + local("missing.txt"),
+                              "GET data.bin " + local("data.bin"), "GET sub/inner.txt " + local("inner.txt"),
+                              "GET empty.txt " + local("empty.txt")});
+  for (int told = 0; told <= 5 && inet().StillExecuting(); ++told)
+    awaitState();
+  ASSERT_FALSE(inet().StillExecuting());
+  const std::vector<BatchFile> files = inet().BatchFiles();
+  ASSERT_EQ(files.size(), 5u);
+  EXPECT_EQ(files[1].state, BatchFileState::Failed);
+  EXPECT_EQ(files[1].error, kRequestFailed);
+  const std::vector<std::pair<std::string, std::string>> expected = {{"a.txt", "alpha\r\n"},
+                                                                     {"missing.txt", ""},
+                                                                     {"data.bin", binarySample(300)},
+                                                                     {"inner.txt", "inner"},
+                                                                     {"empty.txt", ""}};
+  for (std::size_t at = 0; at < files.size(); ++at) {
+    SCOPED_TRACE(expected[at].first);
+    EXPECT_NE(files[at].state, BatchFileState::Waiting);
+    EXPECT_NE(files[at].state, BatchFileState::Running);
+    if (files[at].state == BatchFileState::Arrived) {
+      std::ifstream in(local_ / expected[at].first, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), expected[at].second);
+    } else {
+      EXPECT_FALSE(fs::exists(local_ / expected[at].first));
+    }
+  }
+  const auto arrived = std::count_if(files.begin(), files.end(), [](const BatchFile& file) {
+    return file.state == BatchFileState::Arrived;
+  });
+  EXPECT_EQ(localFiles().size(), static_cast<std::size_t>(arrived)) << "a partial file is left";
+}
+
+TEST_F(RemoteInetTest, ABatchTakesOnlyFilesAndStartsNothingElse) {
+  const std::vector<std::vector<std::string>> batches = {{},
+                                                         {"GET a.txt " + local("a.txt"), "DIR /sub/"},
+                                                         {"QUIT"},
+                                                         {"GET a.txt " + local("a.txt"), "GET /pub/ x"}};
+  for (const std::vector<std::string>& operations : batches) {
+    SCOPED_TRACE(operations.empty() ? "no file" : operations.back());
+    EXPECT_EQ(expectRaised([&] { inet().ExecuteBatch("ftp://127.0.0.1", operations); }), kBadRequest);
+    EXPECT_FALSE(inet().StillExecuting());
+    EXPECT_EQ(postedStates(), 0);
+  }
+}
+
 struct RejectCase {
   std::string name;
   std::string url;

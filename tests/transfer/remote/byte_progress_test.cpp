@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace transfer {
 namespace {
 
@@ -46,6 +49,24 @@ TEST(ByteProgressTest, AFileThatEndsEarlyCountsAsDone) {
   bytes.finish(0);
   EXPECT_DOUBLE_EQ(bytes.share(0, 0), 0.5);
   EXPECT_DOUBLE_EQ(ByteProgress().share(0, 0), 0.0) << "an empty run";
+}
+
+// Files of a batch under way at once: each counts up to its planned size, a
+// file of unknown size joins the whole as it goes.
+TEST(ByteProgressTest, FilesOfABatchCountTogether) {
+  ByteProgress bytes;
+  bytes.plan(100);
+  bytes.plan(300);
+  bytes.plan(100);
+  bytes.plan(std::nullopt);
+  bytes.start(100);
+  bytes.finish(100);
+  const std::vector<std::optional<long long>> sizes = {300, 100, std::nullopt};
+  EXPECT_DOUBLE_EQ(bytes.shareOfBatch(sizes, {0, 0, 0}), 100.0 / 500);
+  EXPECT_DOUBLE_EQ(bytes.shareOfBatch(sizes, {150, 100, 0}), 350.0 / 500);
+  EXPECT_DOUBLE_EQ(bytes.shareOfBatch(sizes, {150, 900, 0}), 350.0 / 500) << "a file ran past its share";
+  EXPECT_DOUBLE_EQ(bytes.shareOfBatch(sizes, {300, 100, 500}), 1.0);
+  EXPECT_DOUBLE_EQ(bytes.shareOfBatch(sizes, {0, 0, 500}), 600.0 / 1000);
 }
 
 }  // namespace

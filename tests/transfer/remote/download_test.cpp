@@ -217,13 +217,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   "b.txt: the file does not exist, or permission was denied", true}),
     testing_support::RowName());
 
+// On one connection (the server takes no second), so the files go in turn.
 TEST_F(DownloadTest, AServerThatGoesAwayMidBatchEndsTheClickAfterBoundedRepeats) {
   Names names;
   for (int i = 1; i <= 6; ++i) {
     names.push_back("f" + std::to_string(i) + ".txt");
     write(server_ / names.back(), names.back());
   }
-  startServer({.exitAtRetr = 3});
+  startServer({.exitAtRetr = 3, .maxConsPerIp = 1});
   f.Command4.click();
   select(names);
   const Names listed = f.List1.items;  // the server's order

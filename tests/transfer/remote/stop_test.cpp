@@ -69,6 +69,7 @@ class StopTest : public RemoteFtpTest, public ::testing::WithParamInterface<Stop
   bool closeAllowed_ = false;
 };
 
+// On one connection (the server takes no second), so the files go in turn.
 TEST_P(StopTest, TheFileUnderWayIsAbandonedAtOnceAndNothingFurtherStarts) {
   const StopCase& row = GetParam();
   const fs::path from = row.upload ? local_ : server_;
@@ -77,7 +78,7 @@ TEST_P(StopTest, TheFileUnderWayIsAbandonedAtOnceAndNothingFurtherStarts) {
   write(from / "a.txt", "a");
   write(from / "b.txt", "b");
   write(to / "big.bin", "older copy");
-  startServer({.logTransfers = true, .pauseAfterBytes = 1 << 18});
+  startServer({.logTransfers = true, .pauseAfterBytes = 1 << 18, .maxConsPerIp = 1});
   f.Command4.click();
   if (row.upload) f.Command8.click();
   f.List1.items = {"big.bin", "a.txt", "b.txt"};
