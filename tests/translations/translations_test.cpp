@@ -224,9 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
             "wird sie für jede Hand einmal abgerechnet."},
         TextRow{"AdviceWindow", "tavorin", adviceLines,
                 "For each 1 staked on the hand:\nStand\nSplit *\n"
-                "* approximate: the two hands of a split reckoned apart.",
+                "* approximate: the first split hand's cards counted as unseen.",
                 "Je 1 Einsatz auf die Hand:\nHalten\nTeilen *\n"
-                "* ungefähr: die beiden Hände einer Teilung getrennt gerechnet."},
+                "* ungefähr: die Karten der ersten geteilten Hand als ungesehen gezählt."},
         TextRow{"HelpOption", "tavorin", helpOption, "Displays help on commandline options.",
                 "Zeigt Hilfe zu den Kommandozeilenoptionen an."}),
     testing_support::RowName());
