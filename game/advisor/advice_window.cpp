@@ -53,8 +53,9 @@ AdviceText adviceText(const Advice& advice, const Situation& situation) {
       text.note = platform::translate("text", "Insurance: for each 1 insured.");
   }
   if (approximate) {
-    text.note += std::string(text.note.empty() ? "" : "\n") +
-                 platform::translate("text", "* approximate: the first split hand's cards counted as unseen.");
+    text.note +=
+        std::string(text.note.empty() ? "" : "\n") +
+        platform::translate("text", "* approximate: the first split hand's cards counted as unseen.");
   }
   return text;
 }
