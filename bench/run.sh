@@ -373,7 +373,15 @@ for ((i = 1; i <= runs; i++)); do
   rss_tavorin+=("$(resident_kib "$bin/game/tavorin")")
   rss_hello+=("$(resident_kib "$benches/qt_hello_bench")")
 done
+# The same start with 100,000 deals in statistics.dat: the file is read only when Statistics opens.
+"$benches/tavorin_statistics_bench" "$bin/assets/tavorin" 100000 0 "$XDG_DATA_HOME/tavorin"
+starts_history=()
+for ((i = 1; i <= runs * 2 + 1; i++)); do
+  starts_history+=("$(first_paint "$bin/game/tavorin")")
+done
+rm -f "$XDG_DATA_HOME/tavorin/statistics.dat"
 keep start_us "${starts[@]}"
+keep start_history_us "${starts_history[@]}"
 keep hello_start_us "${hello_starts[@]}"
 keep rss_kib "${rss_tavorin[@]}"
 keep hello_rss_kib "${rss_hello[@]}"
@@ -440,6 +448,7 @@ r_tls_all=$(ratio "$(f tls-get-all.window)" "$tls_all_lftp")
 r_tree=$(ratio "$(f tree.window)" "$tree_wget")
 r_list=$(ratio "$(f list.window)" "$list_lftp")
 r_start=$(ratio "$(f start_us)" "$(f hello_start_us)")
+r_start_history=$(ratio "$(f start_history_us)" "$(f start_us)")
 r_rss=$(ratio "$(f rss_kib)" "$(f hello_rss_kib)")
 filter_growth=$(ratio "$filter_1m" "$filter_100k")
 fill_p99=$(p99 "${widget_fill_event[@]}")
@@ -543,6 +552,7 @@ $tree100k_row
 | benchmark | ours | limit | ratio | target | |
 |---|---|---|---|---|---|
 | start to the first painted window, under Xvfb (median of $((runs * 2 + 1)) launches, the shipped binary) | $(fixed "$(f start_us | awk '{print $1/1000}')") ms | Qt hello world with a menu bar: $(fixed "$(f hello_start_us | awk '{print $1/1000}')") ms | $r_start x | <= 1.3 x | $(verdict "$r_start" 1.3) |
+| the same start with 100,000 deals in \`statistics.dat\` (read only when Statistics opens) | $(fixed "$(f start_history_us | awk '{print $1/1000}')") ms | the start without it: $(fixed "$(f start_us | awk '{print $1/1000}')") ms | $r_start_history x | < 50 ms | $(verdict "$(f start_history_us | awk '{print $1/1000}')" 50) |
 | resident memory once painted (the shipped binary) | $(mib "$(f rss_kib)") MiB | Qt hello world: $(mib "$(f hello_rss_kib)") MiB | $r_rss x | <= 1.2 x | $(verdict "$r_rss" 1.2) |
 | resident memory after deal 100 / deal 1,000 (bench window; heap in use: $(fixed "$heap100" 2) / $(fixed "$heap1000" 2) MiB) | $(fixed "$rss100") MiB / $(fixed "$rss1000") MiB (growth $rss_growth MiB) | | | < 60 MiB, growth < 0.5 MiB | $(awk -v r="$rss1000" -v g="$rss_growth" 'BEGIN {print (r < 60 && g < 0.5) ? "met" : "**missed**"}') |
 | one press (Deal, Hit, Stand) through Qt, handled and painted | median $(fixed "$press_median" 2) ms, p99 $(fixed "$press_p99" 2) ms, longest $(fixed "$press_max" 1) ms (first deal: $(fixed "$press_first" 1) ms) | | | median and p99 < 5 ms | $(both "$(verdict "$press_median" 5)" "$(verdict "$press_p99" 5)") |

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Help > Statistics with 100,000 deals recorded: the time from the click to
 // the painted window, the file read first, as the first opening of a run
-// does. Also the size of that file.
+// does. Also the size of that file. Given a folder, it only writes the file
+// there (the start-up row times a start with it present).
 //
-//   tavorin_statistics_bench ASSET_FOLDER [DEALS [RUNS]]
+//   tavorin_statistics_bench ASSET_FOLDER [DEALS [RUNS [WRITE_TO_FOLDER]]]
 
 #include <unistd.h>
 
@@ -29,14 +30,16 @@
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   if (argc < 2) {
-    std::fprintf(stderr, "usage: tavorin_statistics_bench ASSET_FOLDER [DEALS [RUNS]]\n");
+    std::fprintf(stderr, "usage: tavorin_statistics_bench ASSET_FOLDER [DEALS [RUNS [WRITE_TO_FOLDER]]]\n");
     return 2;
   }
   const fs::path assets = argv[1];
   const long deals = argc > 2 ? std::atol(argv[2]) : 100000;
   const int runs = argc > 3 ? std::atoi(argv[3]) : 9;
+  const bool writeOnly = argc > 4;
   const fs::path data =
-      fs::temp_directory_path() / ("tavorin-statistics-bench-" + std::to_string(::getpid()));
+      writeOnly ? fs::path(argv[4])
+                : fs::temp_directory_path() / ("tavorin-statistics-bench-" + std::to_string(::getpid()));
   fs::create_directories(data);
 
   // A long history of plausible deals: a walk of the bank in steps of a bet.
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
   }
   const fs::path file = data / game::kStatisticsFileName;
   if (!game::writeStatisticsFile(file, history)) return 1;
+  if (writeOnly) return 0;
 
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
