@@ -87,9 +87,20 @@ class ChartWidget final : public Bound<QChartView> {
     if (high - low < 1) high = low + 1;
     const double margin = (high - low) * 0.05;
     y_->setRange(low - margin, high + margin);
+    // Round figures on the bank's axis (2900, 3000, ...), not the range's own ends.
+    y_->applyNiceNumbers();
+    // Ticks on whole deals at round figures (1, 2 or 5 times a power of ten),
+    // the line still reaching the right edge.
+    double step = 1;
+    for (int i = 0; static_cast<double>(values.size()) / step > 6; ++i)
+      step *= (i % 3 == 1) ? 2.5 : 2;
+    // Fixed ticks while the range changes: a long range under the last line's
+    // short interval would lay out a tick a deal, and the reverse as well.
+    x_->setTickType(QValueAxis::TicksFixed);
     x_->setRange(1, std::max<double>(2, static_cast<double>(values.size())));
-    // Whole steps only: a short line gets as many ticks as it has values.
-    x_->setTickCount(static_cast<int>(std::clamp<std::size_t>(values.size(), 2, 5)));
+    x_->setTickAnchor(0);
+    x_->setTickInterval(step);
+    x_->setTickType(QValueAxis::TicksDynamic);
     // An empty chart shows its title alone, not axes of nothing.
     x_->setVisible(!values.empty());
     y_->setVisible(!values.empty());

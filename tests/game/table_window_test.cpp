@@ -148,6 +148,32 @@ TEST_F(TableWindowTest, StatisticsChartTheBankOfAHundredThousandDeals) {
   EXPECT_EQ(qobject_cast<QLabel*>(dialog.widgetFor(stats.Label1))->font().pixelSize(), 13);
 }
 
+// The deals' axis is ticked at round figures whatever the line's length was
+// before: a hundred thousand deals under a short line's interval of one (or
+// the reverse) would lay out a tick a deal and hold the window for minutes.
+TEST_F(TableWindowTest, StatisticsTickTheDealsAtRoundFiguresAsTheLineGrowsAndShrinks) {
+  t.statistics.earlierRead = true;
+  StatisticsWindow stats(t);
+  platform::qt::FormDialog dialog(stats);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* chart = qobject_cast<QChartView*>(dialog.widgetFor(stats.Chart1));
+  ASSERT_NE(chart, nullptr);
+  const struct {
+    std::size_t deals;
+    double interval;
+  } rows[] = {{10, 2}, {100000, 20000}, {7, 2}, {1000, 200}, {3, 1}, {100000, 20000}, {0, 1}};
+  for (const auto& row : rows) {
+    stats.Chart1.chartValues.assign(row.deals, 3000);
+    stats.Chart1.chartMarkFrom = row.deals;
+    dialog.refresh();
+    auto* deals = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(deals, nullptr);
+    EXPECT_EQ(deals->tickInterval(), row.interval) << row.deals << " deals";
+    EXPECT_EQ(deals->max(), std::max<double>(2, static_cast<double>(row.deals))) << row.deals << " deals";
+  }
+}
+
 TEST_F(TableWindowTest, StatisticsWithoutADealShowNoAxesOfNothing) {
   t.statistics.earlierRead = true;
   StatisticsWindow stats(t);
