@@ -390,11 +390,11 @@ bool sameBytes(const fs::path& a, const fs::path& b) {
   return left.eof() && right.eof();
 }
 
-// A long run: scripts/reliability.sh sets SFTP_LARGE_FILE_MIB=1024.
+// 64 MiB in every run (many SSH packets and libcurl buffers, a few seconds
+// against paramiko); scripts/reliability.sh sets SFTP_LARGE_FILE_MIB=1024.
 TEST_F(SftpTest, ALargeFileArrivesWholeBothWays) {
   const char* size = std::getenv("SFTP_LARGE_FILE_MIB");
-  if (!size) GTEST_SKIP() << "SFTP_LARGE_FILE_MIB is not set";
-  const long mib = std::atol(size);
+  const long mib = size ? std::atol(size) : 64;
   writeLarge(server_ / "large.bin", mib);
   startSftp();
   trustServerKey();
