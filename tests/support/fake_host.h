@@ -35,6 +35,7 @@ class FakeHost : public platform::Host {
   int choiceBox(const std::string& text, const std::vector<std::string>& choices, int escapeChoice) override {
     questions.push_back(text);
     questionChoices.push_back(choices);
+    if (onQuestion) onQuestion();
     if (choiceAnswers.empty()) return 0;
     const int answer = choiceAnswers.front();
     choiceAnswers.pop_front();
@@ -118,6 +119,8 @@ class FakeHost : public platform::Host {
   bool browserStarts = true;
   int eventRounds = 0;
   std::function<void()> onWait;
+  // Runs while a choice box is open, as the window then stands.
+  std::function<void()> onQuestion;
   std::function<void(platform::Form&)> onModal;
   std::mutex postedMutex;
   std::condition_variable postedChanged;

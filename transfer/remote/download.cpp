@@ -46,6 +46,8 @@ class Download {
     f_.ProgressBar1.visible = true;
     f_.ProgressBar1.minimum = 0;
     f_.ProgressBar1.maximum = 100;
+    // Not where the last transfer left it: nothing of this one has moved yet.
+    f_.ProgressBar1.progress = 0;
     ensureLocalFolder(f_);
     // Taken once, so what is typed into the box meanwhile cannot move the files.
     const std::string localFolder = f_.Text1.text();

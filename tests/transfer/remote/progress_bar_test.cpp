@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -98,6 +99,36 @@ TEST_P(ProgressBarTest, MeasuresTheSelectionsBytes) {
       << "no wait in the first half of the large file";
   for (const auto& [bar, share] : during)
     EXPECT_NEAR(bar, share, 3) << "the bar does not follow the bytes";
+}
+
+// The bar of a click starts from nothing: before, a download showed where
+// the last transfer's bar had stopped, all through the overwrite question and
+// until its own first bytes arrived.
+TEST_P(ProgressBarTest, AClickStartsItsBarFromNothing) {
+  const bool upload = GetParam().upload;
+  const fs::path from = upload ? local_ : server_;
+  const fs::path to = upload ? server_ : local_;
+  write(from / "big.bin", binary(kBig));
+  fs::last_write_time(from / "big.bin", fs::file_time_type::clock::now() - std::chrono::hours(3));
+  write(to / "big.bin", "kept");
+  startServer({.pauseAfterBytes = kBig / 8});
+  f.Command4.click();
+  if (upload) f.Command8.click();
+  select({"big.bin"});
+  f.ProgressBar1.progress = 100;  // where an earlier click's bar stopped
+  std::vector<int> bar;
+  host.onQuestion = [&] { bar.push_back(f.ProgressBar1.progress); };
+  const auto wait = host.onWait;
+  host.onWait = [&] {
+    bar.push_back(f.ProgressBar1.progress);
+    wait();
+  };
+  (upload ? f.Command3 : f.Command1).click();
+  ASSERT_EQ(host.questions.size(), 1u);
+  ASSERT_EQ(host.messages, std::vector<std::string>{"Operation Complete."});
+  ASSERT_FALSE(bar.empty());
+  EXPECT_EQ(bar.front(), 0) << "the bar began where the last click left it";
+  EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, ProgressBarTest,
