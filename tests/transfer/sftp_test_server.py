@@ -19,6 +19,9 @@ that file's lines as further listing lines, verbatim: names no file system
 can hold. With --stall-after N a download stops sending after N bytes; with
 --drop-after N the server cuts the connection once a download has sent N
 bytes; with --stall-open the server never answers a request to open a file.
+With --max-connections N a connection made while N are open is closed at
+once, before SSH's greeting, and logged "refused" in place of "connect", as
+OpenSSH's MaxStartups does.
 """
 
 import argparse
@@ -271,6 +274,7 @@ def main():
     parser.add_argument("--stall-after", type=int, default=0)
     parser.add_argument("--drop-after", type=int, default=0)
     parser.add_argument("--stall-open", action="store_true")
+    parser.add_argument("--max-connections", type=int, default=0)
     options = parser.parse_args()
     options.root = os.path.abspath(options.root)
     options.accepted_key = None
@@ -290,10 +294,28 @@ def main():
     listener.listen(16)
     print(listener.getsockname()[1], flush=True)
 
+    open_connections = [0]
+    counting = threading.Lock()
+
+    def serve_counted(client):
+        with counting:
+            full = 0 < options.max_connections <= open_connections[0]
+            if not full:
+                open_connections[0] += 1
+        if full:
+            log("refused")
+            client.close()
+            return
+        try:
+            serve(client, options, host_key, log)
+        finally:
+            with counting:
+                open_connections[0] -= 1
+
     def accept():
         while True:
             client, _ = listener.accept()
-            threading.Thread(target=serve, args=(client, options, host_key, log), daemon=True).start()
+            threading.Thread(target=serve_counted, args=(client,), daemon=True).start()
 
     threading.Thread(target=accept, daemon=True).start()
     sys.stdin.read()  # ends when the test closes its end, or dies

@@ -266,7 +266,9 @@ void Requests::configure(const Job& job, long long expected) {
 void Requests::noteRefusal(CURLcode code) {
   const bool hangUp = code == CURLE_COULDNT_CONNECT || code == CURLE_WEIRD_SERVER_REPLY ||
                       code == CURLE_LOGIN_DENIED || code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR ||
-                      code == CURLE_SEND_ERROR || code == CURLE_SSL_CONNECT_ERROR || code == CURLE_SSH;
+                      code == CURLE_SEND_ERROR || code == CURLE_SSL_CONNECT_ERROR || code == CURLE_SSH ||
+                      // libcurl's word for an SSH server that hangs up before its greeting
+                      (ssh_ && code == CURLE_FAILED_INIT);
   // libcurl reads an FTP server's 421 as a time-out.
   connectionRefused_ = code != CURLE_OK && code != CURLE_ABORTED_BY_CALLBACK && !refused_ &&
                        !refusedHostKey_ && !session_.transferStarted() &&
