@@ -272,7 +272,7 @@ TEST_P(ParallelSecureTest, EveryConnectionLogsInEncryptedAndEveryByteArrives) {
     // Over TLS the 226 can come before the server has written the last bytes.
     ASSERT_TRUE(ftpServer_->awaitOutputs(receivedLines(names), std::chrono::seconds(30)));
   }
-  EXPECT_EQ(filesBelow(to), sent);
+  EXPECT_TRUE(filesBelow(to) == sent) << "a file differs, or is missing";
   EXPECT_FALSE(hasPartFile(local_));
   // The click's own lines: the listing's connection is kept, and each extra
   // one says AUTH TLS (none with implicit TLS) before its USER.
@@ -330,6 +330,15 @@ FtpServerOptions refusingAfterLogin(int from, bool atTransfer) {
   return options;
 }
 
+FtpServerOptions droppingInTheFirstFile(const std::string& tls) {
+  FtpServerOptions options;
+  options.logTransfers = true;
+  // Over TLS the first connection only asked about the certificate.
+  options.dropMidFileFrom = tls.empty() ? 2 : 3;
+  options.tls = tls;
+  return options;
+}
+
 class ParallelAfterLoginTest : public ParallelTest, public ::testing::WithParamInterface<AfterLoginCase> {};
 
 // A server that takes an extra connection, lets it log in and then throws it
@@ -369,7 +378,7 @@ TEST_P(ParallelAfterLoginTest, TheBatchGoesOnWithTheConnectionsLeft) {
       // Over TLS the 226 can come before the server has written the last bytes.
       ASSERT_TRUE(ftpServer_->awaitOutputs(receivedLines(names), std::chrono::seconds(30)));
     }
-    EXPECT_EQ(filesBelow(to), sent);
+    EXPECT_TRUE(filesBelow(to) == sent) << "a file differs, or is missing";
     EXPECT_FALSE(hasPartFile(local_));
     EXPECT_FALSE(f.ProgressBar1.visible);
     // The first click's listing opened the first connection.
@@ -379,43 +388,53 @@ TEST_P(ParallelAfterLoginTest, TheBatchGoesOnWithTheConnectionsLeft) {
     EXPECT_EQ(ftpServer_->count(row.event) - thrownBefore, row.thrownOut[click - 1]);
     thrownBefore = ftpServer_->count(row.event);
   }
-  // A file cut off went again, whole, on another connection; the rest once a click.
+  // Each file went once a click, and again, whole, on another connection
+  // for each time it was cut off.
+  long sends = 0;
   for (const std::string& name : names) {
-    const long sends = ftpServer_->count((row.upload ? "stor " : "retr ") + name);
-    EXPECT_GE(sends, 2) << name;
-    EXPECT_LE(sends, row.event == "dropped" ? 4 : 2) << name;
+    const long times = ftpServer_->count((row.upload ? "stor " : "retr ") + name);
+    EXPECT_GE(times, 2) << name;
+    sends += times;
   }
+  EXPECT_EQ(sends, 2 * static_cast<long>(names.size()) + (row.event == "dropped" ? thrownBefore : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, ParallelAfterLoginTest,
-                         ::testing::Values(
-                             // name, upload, server, its line, connections thrown out a click
-                             AfterLoginCase{"DownloadRefusedAtTheFirstCommand",
-                                            false,
-                                            refusingAfterLogin(2, false),
-                                            "refused after login",
-                                            {3, 3}},
-                             AfterLoginCase{"UploadRefusedAtTheFirstCommand",
-                                            true,
-                                            refusingAfterLogin(2, false),
-                                            "refused after login",
-                                            {3, 3}},
-                             AfterLoginCase{"DownloadRefusedAtTheFirstTransfer",
-                                            false,
-                                            refusingAfterLogin(2, true),
-                                            "refused after login",
-                                            {3, 3}},
-                             AfterLoginCase{"UploadRefusedAtTheFirstTransfer",
-                                            true,
-                                            refusingAfterLogin(2, true),
-                                            "refused after login",
-                                            {3, 3}},
-                             AfterLoginCase{"DownloadFourthRefusedAtTheFirstTransfer",
-                                            false,
-                                            refusingAfterLogin(4, true),
-                                            "refused after login",
-                                            {1, 3}}),
-                         testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Servers, ParallelAfterLoginTest,
+    ::testing::Values(
+        // name, upload, server, its line, connections thrown out a click
+        AfterLoginCase{"DownloadRefusedAtTheFirstCommand",
+                       false,
+                       refusingAfterLogin(2, false),
+                       "refused after login",
+                       {3, 3}},
+        AfterLoginCase{"UploadRefusedAtTheFirstCommand",
+                       true,
+                       refusingAfterLogin(2, false),
+                       "refused after login",
+                       {3, 3}},
+        AfterLoginCase{"DownloadRefusedAtTheFirstTransfer",
+                       false,
+                       refusingAfterLogin(2, true),
+                       "refused after login",
+                       {3, 3}},
+        AfterLoginCase{"UploadRefusedAtTheFirstTransfer",
+                       true,
+                       refusingAfterLogin(2, true),
+                       "refused after login",
+                       {3, 3}},
+        AfterLoginCase{"DownloadFourthRefusedAtTheFirstTransfer",
+                       false,
+                       refusingAfterLogin(4, true),
+                       "refused after login",
+                       {1, 3}},
+        AfterLoginCase{"DownloadDroppedInTheFirstFile", false, droppingInTheFirstFile(""), "dropped", {3, 3}},
+        AfterLoginCase{"UploadDroppedInTheFirstFile", true, droppingInTheFirstFile(""), "dropped", {3, 3}},
+        AfterLoginCase{
+            "TlsDownloadDroppedInTheFirstFile", false, droppingInTheFirstFile("required"), "dropped", {3, 3}},
+        AfterLoginCase{
+            "TlsUploadDroppedInTheFirstFile", true, droppingInTheFirstFile("required"), "dropped", {3, 3}}),
+    testing_support::RowName());
 
 struct SftpCase {
   std::string name;
@@ -449,7 +468,7 @@ TEST_P(ParallelSftpTest, EveryFileArrivesWholeOnTheConnectionsTheServerTakes) {
 
   (row.upload ? f.Command3 : f.Command1).click();
   EXPECT_EQ(host.messages, Names{"Operation Complete."});
-  EXPECT_EQ(filesBelow(to), sent);
+  EXPECT_TRUE(filesBelow(to) == sent) << "a file differs, or is missing";
   EXPECT_FALSE(hasPartFile(local_));
   const long connections = row.maxConnections == 0 ? kConnections : row.maxConnections;
   EXPECT_EQ(ftpServer_->count("connect"), connections);
