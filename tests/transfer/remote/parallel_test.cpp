@@ -440,6 +440,7 @@ struct SftpCase {
   std::string name;
   bool upload;
   int maxConnections;  // 0: no limit
+  bool dropsExtra;     // the extra connections are cut off in their first file
 };
 
 void PrintTo(const SftpCase& row, std::ostream* out) {
@@ -449,18 +450,24 @@ void PrintTo(const SftpCase& row, std::ostream* out) {
 class ParallelSftpTest : public Parallel<SftpTest>, public ::testing::WithParamInterface<SftpCase> {};
 
 // An extra SSH connection takes its first file without a login of its own
-// first: one the server closes at once leaves that file to the others.
+// first: one the server closes at once, or cuts off in that file, leaves
+// the file to the others.
 TEST_P(ParallelSftpTest, EveryFileArrivesWholeOnTheConnectionsTheServerTakes) {
   const SftpCase& row = GetParam();
   const fs::path from = row.upload ? local_ : server_;
   const fs::path to = row.upload ? server_ : local_;
   // No empty file: libcurl 7.88 takes an empty SFTP download on a kept
   // connection for a dead connection and connects afresh, which would
-  // blur the count of connections.
-  const Files sent = awkwardFiles(40, 1);
+  // blur the count of connections. Every file is larger than what the
+  // server lets through before it cuts one.
+  const Files sent = awkwardFiles(40, row.dropsExtra ? 20000 : 1);
   const Names names = put(from, sent);
   SftpServerOptions options;
   options.maxConnections = row.maxConnections;
+  if (row.dropsExtra) {
+    (row.upload ? options.dropUploadAfterBytes : options.dropAfterBytes) = 8192;
+    options.dropFrom = 2;
+  }
   startSftp(options);
   trustServerKey();
   selectAll(row.upload, names);
@@ -474,13 +481,17 @@ TEST_P(ParallelSftpTest, EveryFileArrivesWholeOnTheConnectionsTheServerTakes) {
   EXPECT_EQ(ftpServer_->count("connect"), connections);
   EXPECT_EQ(ftpServer_->count("refused"), kConnections - connections);
   EXPECT_EQ(ftpServer_->count("password ok"), connections);
+  EXPECT_EQ(ftpServer_->count("dropped"), row.dropsExtra ? kConnections - 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ParallelSftpTest,
-                         ::testing::Values(SftpCase{"Download", false, 0}, SftpCase{"Upload", true, 0},
-                                           SftpCase{"DownloadOneConnectionAllowed", false, 1},
-                                           SftpCase{"UploadOneConnectionAllowed", true, 1},
-                                           SftpCase{"DownloadTwoConnectionsAllowed", false, 2}),
+                         ::testing::Values(SftpCase{"Download", false, 0, false},
+                                           SftpCase{"Upload", true, 0, false},
+                                           SftpCase{"DownloadOneConnectionAllowed", false, 1, false},
+                                           SftpCase{"UploadOneConnectionAllowed", true, 1, false},
+                                           SftpCase{"DownloadTwoConnectionsAllowed", false, 2, false},
+                                           SftpCase{"DownloadDroppedInTheFirstFile", false, 0, true},
+                                           SftpCase{"UploadDroppedInTheFirstFile", true, 0, true}),
                          testing_support::RowName());
 
 }  // namespace

@@ -23,6 +23,8 @@ struct SftpServerOptions {
   long dropAfterBytes = 0;
   bool stallOpen = false;  // never answers a request to open a file
   int maxConnections = 0;  // a connection made while this many are open is closed at once: "refused"
+  long dropUploadAfterBytes = 0;
+  int dropFrom = 0;  // the drops cut only this connection and later ones, counted from 1
 };
 
 class SftpTest : public RemoteFtpTest {
@@ -58,6 +60,9 @@ class SftpTest : public RemoteFtpTest {
       args.insert(args.end(), {"--stall-after", std::to_string(options.stallAfterBytes)});
     if (options.dropAfterBytes > 0)
       args.insert(args.end(), {"--drop-after", std::to_string(options.dropAfterBytes)});
+    if (options.dropUploadAfterBytes > 0)
+      args.insert(args.end(), {"--drop-upload-after", std::to_string(options.dropUploadAfterBytes)});
+    if (options.dropFrom > 0) args.insert(args.end(), {"--drop-from", std::to_string(options.dropFrom)});
     if (options.maxConnections > 0)
       args.insert(args.end(), {"--max-connections", std::to_string(options.maxConnections)});
     ftpServer_ = std::make_unique<FtpTestServer>(args, root_ / "events.log");
