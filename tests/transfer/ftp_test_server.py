@@ -33,7 +33,7 @@ their first EPSV, PASV, PORT, EPRT, SIZE, RETR or STOR), logged "refused
 after login": a server that counts its users only once they are known. With
 --drop-mid-file-from N the N-th and later ones are cut off, data and control
 connection reset, once their first file has moved 8 KiB either way; logged
-"dropped". Both work with --tls.
+"dropped" (not with --pause-after). Both work with --tls.
 """
 
 import argparse
