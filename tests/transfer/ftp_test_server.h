@@ -18,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,6 +42,13 @@ struct FtpServerOptions {
   bool resolveLinks = false;  // CWD resolves links, so PWD names where a link leads
   long cutAfterBytes = 0;     // each file sent or kept only up to here, answered 226 all the same
   int maxConsPerIp = 0;       // control connections beyond this many are answered 421 and logged "refused"
+  // From this control connection on (counted from 1), each logs in and is
+  // then answered 421 and closed, at its first command after the login or,
+  // with refuseAtTransfer, at its first transfer command: "refused after login".
+  int refuseAfterLoginFrom = 0;
+  bool refuseAtTransfer = false;
+  int dropMidFileFrom =
+      0;  // from this control connection on, each is reset 8 KiB into its first file: "dropped"
 };
 
 class FtpTestServer {
@@ -123,6 +131,15 @@ class FtpTestServer {
       args.push_back("--max-cons-per-ip");
       args.push_back(std::to_string(options.maxConsPerIp));
     }
+    if (options.refuseAfterLoginFrom > 0) {
+      args.push_back("--refuse-after-login-from");
+      args.push_back(std::to_string(options.refuseAfterLoginFrom));
+      if (options.refuseAtTransfer) args.insert(args.end(), {"--refuse-at", "transfer"});
+    }
+    if (options.dropMidFileFrom > 0) {
+      args.push_back("--drop-mid-file-from");
+      args.push_back(std::to_string(options.dropMidFileFrom));
+    }
     if (options.exitAtRetr > 0) {
       args.push_back("--exit-at-retr");
       args.push_back(std::to_string(options.exitAtRetr));
@@ -151,8 +168,19 @@ class FtpTestServer {
     return false;
   }
 
+  // Waits, at most `bound`, until the server has printed every one of `lines`, in any order.
+  bool awaitOutputs(std::set<std::string> lines, std::chrono::seconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!lines.empty() && std::chrono::steady_clock::now() < deadline) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::seconds>(deadline - std::chrono::steady_clock::now());
+      lines.erase(readLine(left + std::chrono::seconds(1)));
+    }
+    return lines.empty();
+  }
+
   // "connect" per control connection, "refused" per one refused, and "quit" per QUIT (and with
-  // logTransfers "size NAME", "retr NAME" and "stor NAME"), in order.
+  // logTransfers "size NAME", "retr NAME" and "stor NAME", and the lines of the options above), in order.
   std::vector<std::string> events() const {
     std::vector<std::string> lines;
     std::ifstream log(eventLog_);

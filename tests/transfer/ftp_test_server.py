@@ -26,12 +26,21 @@ first N bytes of the file, and the server still answers 226: a server that
 ends a transfer short and calls it whole. With --max-cons-per-ip N a control
 connection beyond N from one address is answered "421 Too many connections
 from the same IP address." and closed, and logged "refused", not "connect".
+Control connections are counted from 1 in the order they are accepted. With
+--refuse-after-login-from N the N-th and later ones log in, then get 421 and
+are closed at their first command after PASS (with --refuse-at transfer: at
+their first EPSV, PASV, PORT, EPRT, SIZE, RETR or STOR), logged "refused
+after login": a server that counts its users only once they are known. With
+--drop-mid-file-from N the N-th and later ones are cut off, data and control
+connection reset, once their first file has moved 8 KiB either way; logged
+"dropped" (not with --pause-after). Both work with --tls.
 """
 
 import argparse
 import logging
 import os
 import socket
+import struct
 import sys
 import threading
 
@@ -90,8 +99,15 @@ def main():
                         help="send and keep only this many bytes of each file, answering 226")
     parser.add_argument("--max-cons-per-ip", type=int, default=0,
                         help="refuse control connections beyond this many from one address")
+    parser.add_argument("--refuse-after-login-from", type=int, default=0,
+                        help="from this control connection on, answer 421 and close after the login")
+    parser.add_argument("--refuse-at", choices=["command", "transfer"], default="command",
+                        help="the first command after PASS, or the first transfer command")
+    parser.add_argument("--drop-mid-file-from", type=int, default=0,
+                        help="from this control connection on, reset both connections in the first file")
     args = parser.parse_args()
     retrs = [0]
+    connections = [0]
 
     logging.basicConfig(level=logging.WARNING)
     events = open(args.log, "a", buffering=1)
@@ -103,6 +119,10 @@ def main():
         # Logged before the greeting and before the 221 reply, so a client
         # that has its answer can rely on the line being there.
         def on_connect(self):
+            connections[0] += 1
+            self.number = connections[0]
+            self.refuses = 0 < args.refuse_after_login_from <= self.number
+            self.drops = 0 < args.drop_mid_file_from <= self.number
             events.write("connect\n")
 
         # Over TLS the 226 can come before the last bytes are written; a
@@ -133,7 +153,27 @@ def main():
                 retrs[0] += 1
                 if retrs[0] == args.exit_at_retr:
                     os._exit(0)
+            if self.refuses and self.authenticated and (
+                    args.refuse_at == "command" or cmd in ("EPSV", "PASV", "PORT", "EPRT", "SIZE", "RETR", "STOR")):
+                self.refuses = False
+                events.write("refused after login\n")
+                self.respond("421 Too many connections for this user.")
+                self.close_when_done()
+                return
             return super().pre_process_command(line, cmd, arg)
+
+        # Both connections end at once with a reset, and without TLS's
+        # goodbye: a server that throws the user out.
+        def drop(self):
+            events.write("dropped\n")
+            for channel in (self.data_channel, self):
+                if channel is not None and channel.socket is not None:
+                    try:
+                        channel.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                    except OSError:
+                        pass
+                    channel._error = True
+            self.close()
 
     class CutFile:
         def __init__(self, file, limit):
@@ -230,6 +270,31 @@ def main():
         Handler.proto_cmds = {k: v for k, v in Handler.proto_cmds.items() if k != "MLSD"}
     if args.no_size:
         Handler.proto_cmds = {k: v for k, v in Handler.proto_cmds.items() if k != "SIZE"}
+
+    if args.drop_mid_file_from:
+        # The throttled handler, without limits, only so that every byte passes send() or recv().
+        class Dropping(Handler.dtp_handler if args.tls else ThrottledDTPHandler):
+            moved = 0
+
+            def _count(self, count):
+                self.moved += count
+                owner = self.cmd_channel
+                if not owner.drops or self.moved < 8192:
+                    return
+                owner.drops = False
+                self.del_channel()
+                self.ioloop.call_later(0, owner.drop)
+
+            def send(self, data):
+                count = super().send(data)
+                self._count(count)
+                return count
+
+            def recv(self, buffer_size):
+                chunk = super().recv(buffer_size)
+                self._count(len(chunk))
+                return chunk
+        Handler.dtp_handler = Dropping
 
     if args.pause_after:
         # The throttled handler, without limits, only so that every byte passes send() or recv().

@@ -18,10 +18,17 @@ With --extra-listing, a folder that holds a file named .extra-listing sends
 that file's lines as further listing lines, verbatim: names no file system
 can hold. With --stall-after N a download stops sending after N bytes; with
 --drop-after N the server cuts the connection once a download has sent N
-bytes; with --stall-open the server never answers a request to open a file.
+bytes (--drop-upload-after N: once an upload has written N bytes), logged
+"dropped"; with --drop-from N only the N-th and later connections are cut,
+counted from 1 in the order they are accepted; with --stall-open the server
+never answers a request to open a file.
+With --max-connections N a connection made while N are open is closed at
+once, before SSH's greeting, and logged "refused" in place of "connect", as
+OpenSSH's MaxStartups does.
 """
 
 import argparse
+import itertools
 import os
 import socket
 import stat
@@ -105,9 +112,20 @@ class Handle(paramiko.SFTPHandle):
                 print("stalled", flush=True)
                 time.sleep(3600)
             self.sent += len(data)
-            if self.options.drop_after and self.sent > self.options.drop_after:
-                self.options.transport_of(self).close()
+            self.drop_past(self.options.drop_after)
         return data
+
+    def write(self, offset, data):
+        result = super().write(offset, data)
+        self.sent += len(data)
+        self.drop_past(self.options.drop_upload_after)
+        return result
+
+    def drop_past(self, limit):
+        transport = self.options.transport_of(self)
+        if limit and self.sent > limit and transport.number >= self.options.drop_from and transport.is_active():
+            self.options.log("dropped")
+            transport.close()
 
 
 class Folders(paramiko.SFTPServerInterface):
@@ -245,6 +263,7 @@ class Login(paramiko.ServerInterface):
 def serve(client, options, host_key, log):
     log("connect")
     transport = paramiko.Transport(client)
+    transport.number = next(options.numbers)
     transport.add_server_key(host_key)
     transport.set_subsystem_handler("sftp", paramiko.SFTPServer, Folders)
     login = Login(options, log)
@@ -271,6 +290,9 @@ def main():
     parser.add_argument("--stall-after", type=int, default=0)
     parser.add_argument("--drop-after", type=int, default=0)
     parser.add_argument("--stall-open", action="store_true")
+    parser.add_argument("--max-connections", type=int, default=0)
+    parser.add_argument("--drop-upload-after", type=int, default=0)
+    parser.add_argument("--drop-from", type=int, default=1)
     options = parser.parse_args()
     options.root = os.path.abspath(options.root)
     options.accepted_key = None
@@ -283,6 +305,8 @@ def main():
     options.transport_of = lambda handle: options.transports[handle]
     host_key = load_key(options.host_key)
     log = Log(options.log)
+    options.log = log
+    options.numbers = itertools.count(1)
 
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
@@ -290,10 +314,28 @@ def main():
     listener.listen(16)
     print(listener.getsockname()[1], flush=True)
 
+    open_connections = [0]
+    counting = threading.Lock()
+
+    def serve_counted(client):
+        with counting:
+            full = 0 < options.max_connections <= open_connections[0]
+            if not full:
+                open_connections[0] += 1
+        if full:
+            log("refused")
+            client.close()
+            return
+        try:
+            serve(client, options, host_key, log)
+        finally:
+            with counting:
+                open_connections[0] -= 1
+
     def accept():
         while True:
             client, _ = listener.accept()
-            threading.Thread(target=serve, args=(client, options, host_key, log), daemon=True).start()
+            threading.Thread(target=serve_counted, args=(client,), daemon=True).start()
 
     threading.Thread(target=accept, daemon=True).start()
     sys.stdin.read()  # ends when the test closes its end, or dies

@@ -493,6 +493,8 @@ void Inet::takePart(int index, Requests* requests, const TransferError* broken, 
     if (--batch.lanes == 0 && batch.running == 0 && batch.active) endBatch(lock);
     return;
   }
+  // Logged in for this batch, and no file has arrived on it yet.
+  bool fresh = false;
   while (!s.stopping && batch.active && batch.generation == generation) {
     // A new connection logs in before it takes a file, so that a server
     // that refuses it keeps the files in their order on the others.
@@ -510,6 +512,7 @@ void Inet::takePart(int index, Requests* requests, const TransferError* broken, 
       lock.lock();
       if (!refused) {
         *connected = true;
+        fresh = true;
         continue;
       }
       if (batch.generation != generation) return;
@@ -554,7 +557,12 @@ void Inet::takePart(int index, Requests* requests, const TransferError* broken, 
     --batch.running;
     batch.fileOf[at] = -1;
     BatchFile& ended = batch.files[*file];
-    if (failure && requests && requests->connectionRefused() && batch.lanes > 1 && !s.cancel) {
+    // A server may also let a connection in and throw it out in the middle
+    // of its first file, which says as little about the file.
+    const bool thrownOut =
+        requests && (requests->connectionRefused() || (fresh && requests->connectionDropped()));
+    fresh = fresh && failure;
+    if (failure && thrownOut && batch.lanes > 1 && !s.cancel) {
       // The server takes no more connections: the others go on without this one.
       ended.state = BatchFileState::Waiting;
       batch.handedBack.insert(*file);

@@ -104,8 +104,9 @@ class Inet {
   // worker's own, and more opened for the batch and kept for the next.
   // Returns at once; throws as Execute does, and kBadRequest for any other
   // operation, and then starts nothing. A connection the server refuses (it
-  // takes no more) leaves its file to the others; only when no other is left
-  // does the file fail. After a file fails no further file starts (those
+  // takes no more, before or after the login, or cuts it off in its first
+  // file) leaves its file to the others; only when no other is left does the
+  // file fail. After a file fails no further file starts (those
   // under way end), so that the caller can deal with the failure before the
   // rest. StateChanged reports the end of each file (when there is a Post),
   // and of the batch;

@@ -185,6 +185,7 @@ std::optional<long long> ListedSizes::find(const std::string& folder, const std:
 
 RequestOutcome Requests::run(const Job& job) {
   connectionRefused_ = false;
+  connectionDropped_ = false;
   switch (job.operation.kind) {
     case Operation::Kind::Dir:
       return job.address.encryption == Encryption::Ssh ? listSftp(job) : list(job);
@@ -202,6 +203,7 @@ RequestOutcome Requests::run(const Job& job) {
 
 void Requests::connect(const Job& job) {
   connectionRefused_ = false;
+  connectionDropped_ = false;
   if (job.address.encryption == Encryption::Ssh) return;
   Job probe = job;
   probe.url = job.url.substr(0, job.url.rfind('/') + 1);
@@ -266,11 +268,16 @@ void Requests::configure(const Job& job, long long expected) {
 void Requests::noteRefusal(CURLcode code) {
   const bool hangUp = code == CURLE_COULDNT_CONNECT || code == CURLE_WEIRD_SERVER_REPLY ||
                       code == CURLE_LOGIN_DENIED || code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR ||
-                      code == CURLE_SEND_ERROR || code == CURLE_SSL_CONNECT_ERROR || code == CURLE_SSH;
+                      code == CURLE_SEND_ERROR || code == CURLE_SSL_CONNECT_ERROR || code == CURLE_SSH ||
+                      // libcurl's word for an SSH server that hangs up before its greeting
+                      (ssh_ && code == CURLE_FAILED_INIT);
   // libcurl reads an FTP server's 421 as a time-out.
   connectionRefused_ = code != CURLE_OK && code != CURLE_ABORTED_BY_CALLBACK && !refused_ &&
                        !refusedHostKey_ && !session_.transferStarted() &&
                        (hangUp || session_.responseCode() == 421);
+  const bool broken = code == CURLE_PARTIAL_FILE || code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR ||
+                      code == CURLE_GOT_NOTHING || (ssh_ && code == CURLE_SSH);
+  connectionDropped_ = !connectionRefused_ && broken && session_.transferStarted();
 }
 
 CURLcode Requests::perform(const Job& job) {

@@ -86,6 +86,9 @@ class Requests {
   // that takes no more connections answers 421 ("too many connections"),
   // hangs up, or refuses the connection outright.
   bool connectionRefused() const { return connectionRefused_; }
+  // Whether the last request failed because its connection broke off once
+  // the transfer had begun (a hang-up or a reset, on either connection).
+  bool connectionDropped() const { return connectionDropped_; }
 
  private:
   // `expected` stands for the size libcurl does not learn (a download that
@@ -117,6 +120,7 @@ class Requests {
   // The size the last listing of the file's folder gave it, if any.
   std::optional<long long> listedSize(const Job& job) const;
   void keepSizes(const Job& job, const std::vector<ListingEntry>& entries);
+  // Notes whether a failure was a refusal, or a connection dropped.
   void noteRefusal(CURLcode code);
   // The server's answer to SIZE for the job's file; nothing when it gives none.
   std::optional<long long> remoteSize(const Job& job);
@@ -136,6 +140,7 @@ class Requests {
   bool encrypted_ = false;
   std::string server_;  // "host:port" of the request being run
   bool connectionRefused_ = false;
+  bool connectionDropped_ = false;
   std::set<std::string> serversWithoutMlsd_;
   ListedSizes& listedSizes_;
 };
